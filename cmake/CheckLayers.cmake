@@ -1,0 +1,33 @@
+# Fails when a source file breaks the folder layering.
+set(game_folders core battle progress shell audio host art app tools)
+set(bad "")
+file(GLOB_RECURSE engine_files ${SOURCE_DIR}/engine/*.h ${SOURCE_DIR}/engine/*.cpp)
+foreach(f ${engine_files})
+  file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${includes})
+    foreach(g ${game_folders})
+      if(line MATCHES "\"${g}/")
+        list(APPEND bad "${f}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+file(GLOB_RECURSE all_files ${SOURCE_DIR}/engine/*.h ${SOURCE_DIR}/engine/*.cpp
+  ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/core/*.cpp ${SOURCE_DIR}/battle/*.h ${SOURCE_DIR}/battle/*.cpp
+  ${SOURCE_DIR}/progress/*.h ${SOURCE_DIR}/progress/*.cpp ${SOURCE_DIR}/shell/*.h ${SOURCE_DIR}/shell/*.cpp
+  ${SOURCE_DIR}/audio/*.h ${SOURCE_DIR}/audio/*.cpp ${SOURCE_DIR}/host/*.h ${SOURCE_DIR}/host/*.cpp
+  ${SOURCE_DIR}/art/*.h ${SOURCE_DIR}/art/*.cpp ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp)
+foreach(f ${all_files})
+  if(f MATCHES "/engine/sdl/")
+    continue()
+  endif()
+  file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]SDL")
+  foreach(line ${includes})
+    list(APPEND bad "${f}: ${line}")
+  endforeach()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" msg "${bad}")
+  message(FATAL_ERROR "Layering broken:\n${msg}")
+endif()
+message(STATUS "Layering holds")

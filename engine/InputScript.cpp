@@ -1,0 +1,94 @@
+#include "engine/InputScript.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/Files.h"
+#include "engine/World.h"
+
+namespace engine {
+
+bool InputScript::Parse(const std::string& text, InputScript& out, std::string& error) {
+  InputScript result;
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  double last = 0;
+  auto bad = [&](const std::string& why) {
+    error = "line " + std::to_string(lineNo) + ": " + why;
+    return false;
+  };
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    std::istringstream ls(line);
+    std::string timeText, verb;
+    ls >> timeText >> verb;
+    char* end = nullptr;
+    double t = std::strtod(timeText.c_str(), &end);
+    if (timeText.empty() || *end != '\0' || !std::isfinite(t)) return bad("bad time '" + timeText + "'");
+    if (t < 0) return bad("negative time");
+    if (t < last) return bad("time goes backwards");
+    last = t;
+    Entry e{t, InputEvent::Type::Move, {}, Key::Unknown};
+    if (verb == "press" || verb == "move" || verb == "release") {
+      e.type = verb == "press" ? InputEvent::Type::Press
+               : verb == "move" ? InputEvent::Type::Move
+                                : InputEvent::Type::Release;
+      std::string xs, ys;
+      ls >> xs >> ys;
+      if (xs.empty() || ys.empty()) return bad(verb + " needs X and Y");
+      char *ex = nullptr, *ey = nullptr;
+      double x = std::strtod(xs.c_str(), &ex), y = std::strtod(ys.c_str(), &ey);
+      if (*ex != '\0' || *ey != '\0' || !std::isfinite(x) || !std::isfinite(y))
+        return bad("bad coordinates");
+      if (x < 0 || x > World::kVirtualWidth || y < 0 || y > World::kVirtualHeight)
+        return bad("point outside the 1920 x 1080 screen");
+      e.point = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (verb == "key") {
+      std::string name;
+      ls >> name;
+      if (name.empty()) return bad("key needs a name");
+      e.type = InputEvent::Type::KeyDown;
+      e.key = KeyFromName(name);
+      if (e.key == Key::Unknown) return bad("unknown key '" + name + "'");
+    } else {
+      return bad(verb.empty() ? "missing event" : "unknown event '" + verb + "'");
+    }
+    std::string extra;
+    if (ls >> extra) return bad("unexpected '" + extra + "'");
+    result.entries_.push_back(e);
+  }
+  out = std::move(result);
+  return true;
+}
+
+bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
+  auto text = Files::Read(path, 4u << 20);
+  if (!text) {
+    error = "cannot read " + path;
+    return false;
+  }
+  return Parse(*text, out, error);
+}
+
+void InputScript::Feed(double now, const World& world, std::vector<InputEvent>& out) {
+  while (next_ < entries_.size() && entries_[next_].time <= now + 1e-9) {
+    const Entry& e = entries_[next_++];
+    InputEvent ev;
+    ev.type = e.type;
+    ev.key = e.key;
+    ev.screen = world.ScreenFromVirtual(e.point);
+    if (e.type == InputEvent::Type::KeyDown) {
+      out.push_back(ev);
+      ev.type = InputEvent::Type::KeyUp;
+      out.push_back(ev);
+    } else {
+      out.push_back(ev);
+    }
+  }
+}
+
+}  // namespace engine

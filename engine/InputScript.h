@@ -1,0 +1,38 @@
+#pragma once
+// Timed input for either back end, one event a line:
+//   SECONDS press|move|release X Y    (pixels of the 1920 x 1080 reference screen,
+//                                      origin top-left)
+//   SECONDS key NAME
+// Blank lines and lines starting with '#' are ignored. Times never go backwards.
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace engine {
+
+class World;
+
+class InputScript {
+ public:
+  struct Entry {
+    double time;
+    InputEvent::Type type;
+    Vector2 point;  // virtual pixels
+    Key key = Key::Unknown;
+  };
+  // False with "line N: reason" in error for the first bad line.
+  static bool Parse(const std::string& text, InputScript& out, std::string& error);
+  static bool Load(const std::string& path, InputScript& out, std::string& error);
+  // Appends the events due at time now (converted to window pixels of the world).
+  void Feed(double now, const World& world, std::vector<InputEvent>& out);
+  bool Finished() const { return next_ >= entries_.size(); }
+  const std::vector<Entry>& entries() const { return entries_; }
+  void Add(const Entry& e) { entries_.push_back(e); }
+
+ private:
+  std::vector<Entry> entries_;
+  size_t next_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/Physics2D.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace engine {
+
+void Collider2D::OnAttach() { world().colliders.push_back(this); }
+void Collider2D::OnDetach() {
+  auto& l = world().colliders;
+  l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
+Vector2 Collider2D::WorldCenter() const {
+  Vector3 p = transform()->TransformPoint({offset.x, offset.y, 0});
+  return {p.x, p.y};
+}
+
+void BoxCollider2D::Bounds(Vector2& mn, Vector2& mx) const {
+  Vector2 c = WorldCenter();
+  Vector2 s = transform()->LossyScale();
+  Vector2 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f};
+  mn = c - half;
+  mx = c + half;
+}
+
+bool BoxCollider2D::OverlapPoint(Vector2 p) const {
+  Vector2 mn, mx;
+  Bounds(mn, mx);
+  return p.x >= mn.x && p.x <= mx.x && p.y >= mn.y && p.y <= mx.y;
+}
+
+float CircleCollider2D::WorldRadius() const {
+  Vector2 s = transform()->LossyScale();
+  return radius * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+void CircleCollider2D::Bounds(Vector2& mn, Vector2& mx) const {
+  Vector2 c = WorldCenter();
+  float r = WorldRadius();
+  mn = {c.x - r, c.y - r};
+  mx = {c.x + r, c.y + r};
+}
+
+bool CircleCollider2D::OverlapPoint(Vector2 p) const {
+  float r = WorldRadius();
+  return (p - WorldCenter()).SqrMagnitude() <= r * r;
+}
+
+bool Physics2D::Overlaps(const Collider2D& a, const Collider2D& b) {
+  auto* ca = dynamic_cast<const CircleCollider2D*>(&a);
+  auto* cb = dynamic_cast<const CircleCollider2D*>(&b);
+  if (ca && cb) {
+    float r = ca->WorldRadius() + cb->WorldRadius();
+    return (ca->WorldCenter() - cb->WorldCenter()).SqrMagnitude() <= r * r;
+  }
+  if (ca || cb) {
+    const CircleCollider2D* c = ca ? ca : cb;
+    const Collider2D& box = ca ? b : a;
+    Vector2 mn, mx;
+    box.Bounds(mn, mx);
+    Vector2 p = c->WorldCenter();
+    Vector2 q{std::clamp(p.x, mn.x, mx.x), std::clamp(p.y, mn.y, mx.y)};
+    float r = c->WorldRadius();
+    return (p - q).SqrMagnitude() <= r * r;
+  }
+  Vector2 amn, amx, bmn, bmx;
+  a.Bounds(amn, amx);
+  b.Bounds(bmn, bmx);
+  return amn.x <= bmx.x && bmn.x <= amx.x && amn.y <= bmx.y && bmn.y <= amx.y;
+}
+
+void Physics2D::RunTriggers() {
+  next_.clear();
+  began_.clear();
+  auto& all = world_.colliders;
+  for (Collider2D* t : all) {
+    if (!t->isTrigger || !t->IsActiveAndEnabled()) continue;
+    for (Collider2D* o : all) {
+      if (o == t || o->gameObject() == t->gameObject() || !o->IsActiveAndEnabled()) continue;
+      if (o->isTrigger && o->Id() < t->Id()) continue;  // trigger pairs once
+      if (!Overlaps(*t, *o)) continue;
+      std::pair<uint64_t, uint64_t> key{std::min(t->Id(), o->Id()), std::max(t->Id(), o->Id())};
+      next_.push_back(key);
+      if (!std::binary_search(pairs_.begin(), pairs_.end(), key)) began_.emplace_back(t, o);
+    }
+  }
+  std::sort(next_.begin(), next_.end());
+  next_.erase(std::unique(next_.begin(), next_.end()), next_.end());
+  pairs_.swap(next_);
+  for (size_t i = 0; i < began_.size(); ++i) {
+    auto [t, o] = began_[i];
+    for (const auto* side : {t, o}) {
+      Collider2D* other = side == t ? o : t;
+      SceneObject* obj = side->gameObject();
+      for (size_t k = 0; k < obj->components().size(); ++k) {
+        Component* c = obj->components()[k].get();
+        if (c->IsActiveAndEnabled()) c->OnTriggerEnter2D(other);
+      }
+    }
+  }
+}
+
+void Physics2D::ForgetObject(SceneObject* o) {
+  if (pairs_.empty()) return;
+  for (const auto& c : o->components()) {
+    if (!dynamic_cast<Collider2D*>(c.get())) continue;
+    uint64_t id = c->Id();
+    std::erase_if(pairs_, [id](const auto& p) { return p.first == id || p.second == id; });
+  }
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 p) const {
+  auto& all = world_.colliders;
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if ((*it)->IsActiveAndEnabled() && (*it)->OverlapPoint(p)) return *it;
+  return nullptr;
+}
+
+Collider2D* Physics2D::Raycast(Vector2 origin, Vector2 /*direction*/) {
+  return World::Current().physics().OverlapPoint(origin);
+}
+
+}  // namespace engine

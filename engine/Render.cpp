@@ -1,0 +1,243 @@
+#include "engine/Render.h"
+
+#include <algorithm>
+
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+
+namespace engine {
+
+template <class T>
+static void RegisterIn(std::vector<T*>& list, T* item) {
+  list.push_back(item);
+}
+template <class T>
+static void UnregisterFrom(std::vector<T*>& list, T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+// ---------------------------------------------------------------- camera
+
+void Camera::OnAttach() { RegisterIn(world().cameras, this); }
+void Camera::OnDetach() { UnregisterFrom(world().cameras, this); }
+
+Vector2 Camera::WorldToVirtual(Vector3 w) const {
+  Vector3 c = transform()->GetPosition();
+  float ppu = PixelsPerUnit();
+  return {(w.x - c.x) * ppu + World::kVirtualWidth * 0.5f,
+          World::kVirtualHeight * 0.5f - (w.y - c.y) * ppu};
+}
+
+Vector3 Camera::VirtualToWorld(Vector2 v) const {
+  Vector3 c = transform()->GetPosition();
+  float ppu = PixelsPerUnit();
+  return {(v.x - World::kVirtualWidth * 0.5f) / ppu + c.x,
+          (World::kVirtualHeight * 0.5f - v.y) / ppu + c.y, 0};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  return VirtualToWorld(world().VirtualFromScreen({screen.x, screen.y}));
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
+  Vector2 s = world().ScreenFromVirtual(WorldToVirtual(w));
+  return {s.x, s.y, 0};
+}
+
+Camera* Camera::main() {
+  World* w = World::CurrentOrNull();
+  if (!w) return nullptr;
+  Camera* first = nullptr;
+  for (Camera* c : w->cameras) {
+    if (!c->IsActiveAndEnabled()) continue;
+    if (c->gameObject()->tag == "MainCamera") return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+Camera* World::MainCamera() const { return Camera::main(); }
+
+// ---------------------------------------------------------------- renderers
+
+void SpriteRenderer::OnAttach() { RegisterIn(world().spriteRenderers, this); }
+void SpriteRenderer::OnDetach() { UnregisterFrom(world().spriteRenderers, this); }
+Vector2 SpriteRenderer::Bounds() const {
+  return sprite ? Vector2{sprite->WorldWidth(), sprite->WorldHeight()} : Vector2{};
+}
+void LineRenderer::OnAttach() { RegisterIn(world().lineRenderers, this); }
+void LineRenderer::OnDetach() { UnregisterFrom(world().lineRenderers, this); }
+void TextMesh::OnAttach() { RegisterIn(world().textMeshes, this); }
+void TextMesh::OnDetach() { UnregisterFrom(world().textMeshes, this); }
+void ParticleBurst::OnAttach() {
+  RegisterIn(world().particleBursts, this);
+  particles_.reserve(static_cast<size_t>(std::max(count, 1)));
+}
+void ParticleBurst::OnDetach() { UnregisterFrom(world().particleBursts, this); }
+
+void ParticleBurst::OnEnable() { Emit(); }
+
+void ParticleBurst::Emit() {
+  particles_.clear();
+  for (int i = 0; i < count; ++i) {
+    Particle p;
+    Vector2 dir = Random::OnUnitCircle();
+    p.pos = dir * Random::Range(0.0f, radius);
+    p.vel = dir * Random::Range(speedMin, speedMax);
+    p.life = Random::Range(lifeMin, lifeMax);
+    p.rot = Random::Range(0.0f, 360.0f);
+    p.spin = Random::Range(-180.0f, 180.0f);
+    particles_.push_back(p);
+  }
+}
+
+void ParticleBurst::Update() {
+  float dt = useUnscaledTime ? world().time().UnscaledDeltaTime() : world().time().DeltaTime();
+  for (auto& p : particles_) {
+    p.age += dt;
+    p.vel.y -= gravity * dt;
+    p.pos += p.vel * dt;
+    p.rot += p.spin * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+}
+
+int ParticleBurst::AliveCount() const { return static_cast<int>(particles_.size()); }
+
+// ---------------------------------------------------------------- collection
+
+namespace {
+struct Keyed {
+  int order;
+  float z;
+  uint64_t seq;
+  DrawCommand cmd;
+};
+std::vector<Keyed>& Scratch() {
+  static std::vector<Keyed> s = [] {
+    std::vector<Keyed> v;
+    v.reserve(4096);
+    return v;
+  }();
+  return s;
+}
+
+void QuadFromRect(DrawCommand& cmd, const Affine2D& m, const Camera& cam, float x0, float y0,
+                  float x1, float y1) {
+  Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  for (int i = 0; i < 4; ++i) {
+    Vector2 w = m.Apply(corners[i]);
+    cmd.p[i] = cam.WorldToVirtual({w.x, w.y, 0});
+  }
+}
+
+void SpriteUV(DrawCommand& cmd, const Sprite* s, bool flipX, bool flipY) {
+  cmd.u0 = s->x;
+  cmd.u1 = s->x + s->w;
+  cmd.v0 = s->y;
+  cmd.v1 = s->y + s->h;
+  if (flipX) std::swap(cmd.u0, cmd.u1);
+  if (flipY) std::swap(cmd.v0, cmd.v1);
+}
+}  // namespace
+
+void CollectWorldDraw(World& world, DrawList& out) {
+  Camera* cam = Camera::main();
+  if (!cam) return;
+  out.background = cam->backgroundColor;
+  auto& items = Scratch();
+  items.clear();
+  for (SpriteRenderer* r : world.spriteRenderers) {
+    if (!r->sprite || !r->IsActiveAndEnabled() || r->color.a <= 0) continue;
+    Affine2D m = r->transform()->WorldMatrix();
+    const Sprite* s = r->sprite;
+    float w = s->WorldWidth(), h = s->WorldHeight();
+    Keyed k{r->sortingOrder, m.tz, r->Id(), {}};
+    DrawCommand& c = k.cmd;
+    c.sprite = s;
+    c.color = r->color;
+    c.objectId = r->gameObject()->Id();
+    SpriteUV(c, s, r->flipX, r->flipY);
+    QuadFromRect(c, m, *cam, -s->pivotX * w, -s->pivotY * h, (1 - s->pivotX) * w, (1 - s->pivotY) * h);
+    items.push_back(k);
+  }
+  for (LineRenderer* l : world.lineRenderers) {
+    if (!l->IsActiveAndEnabled() || l->positions.size() < 2) continue;
+    for (size_t i = 0; i + 1 < l->positions.size(); ++i) {
+      Vector2 a = l->positions[i], b = l->positions[i + 1];
+      Vector2 d = (b - a).Normalized();
+      Vector2 n{-d.y * l->width * 0.5f, d.x * l->width * 0.5f};
+      Keyed k{l->sortingOrder, l->positions[i].z, l->Id(), {}};
+      DrawCommand& c = k.cmd;
+      c.sprite = l->sprite ? l->sprite : SpriteAtlas::White();
+      c.color = l->color;
+      c.objectId = l->gameObject()->Id();
+      SpriteUV(c, c.sprite, false, false);
+      Vector2 q[4] = {a - n, b - n, b + n, a + n};
+      for (int j = 0; j < 4; ++j) c.p[j] = cam->WorldToVirtual({q[j].x, q[j].y, 0});
+      items.push_back(k);
+    }
+  }
+  for (ParticleBurst* pb : world.particleBursts) {
+    if (!pb->IsActiveAndEnabled() || !pb->sprite) continue;
+    Affine2D base = pb->transform()->WorldMatrix();
+    for (const auto& p : pb->particles()) {
+      float t = p.life > 0 ? p.age / p.life : 1;
+      float sc = pb->startScale + (pb->endScale - pb->startScale) * t;
+      Color col{pb->startColor.r + (pb->endColor.r - pb->startColor.r) * t,
+                pb->startColor.g + (pb->endColor.g - pb->startColor.g) * t,
+                pb->startColor.b + (pb->endColor.b - pb->startColor.b) * t,
+                pb->startColor.a + (pb->endColor.a - pb->startColor.a) * t};
+      Vector2 origin = base.Apply(p.pos);
+      Affine2D m = Affine2D::FromTRS({origin.x, origin.y, base.tz}, p.rot, {sc, sc, 1});
+      const Sprite* s = pb->sprite;
+      float w = s->WorldWidth(), h = s->WorldHeight();
+      Keyed k{pb->sortingOrder, base.tz, pb->Id(), {}};
+      DrawCommand& c = k.cmd;
+      c.sprite = s;
+      c.color = col;
+      c.objectId = pb->gameObject()->Id();
+      SpriteUV(c, s, false, false);
+      QuadFromRect(c, m, *cam, -w / 2, -h / 2, w / 2, h / 2);
+      items.push_back(k);
+    }
+  }
+  for (TextMesh* t : world.textMeshes) {
+    if (!t->IsActiveAndEnabled() || t->text.empty()) continue;
+    Vector3 pos = t->transform()->GetPosition();
+    Vector2 sc = t->transform()->LossyScale();
+    Vector2 v = cam->WorldToVirtual(pos);
+    float size = t->fontSize * std::fabs(sc.y);
+    Keyed k{t->sortingOrder, pos.z, t->Id(), {}};
+    DrawCommand& c = k.cmd;
+    c.kind = DrawCommand::Kind::Text;
+    c.text = &t->text;
+    c.fontSize = size;
+    c.color = t->color;
+    c.outline = t->outline;
+    c.outlineWidth = t->outlineWidth;
+    c.align = TextAlign::MiddleCenter;
+    c.bold = t->bold;
+    c.objectId = t->gameObject()->Id();
+    float half = size * 8;
+    c.p[0] = {v.x - half, v.y - size};
+    c.p[2] = {v.x + half, v.y + size};
+    items.push_back(k);
+  }
+  std::sort(items.begin(), items.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.seq < b.seq;
+  });
+  for (auto& k : items) out.commands.push_back(k.cmd);
+}
+
+void World::CollectDraw(DrawList& out) {
+  out.Clear();
+  CollectWorldDraw(*this, out);
+  ui_->CollectDraw(out);
+}
+
+}  // namespace engine

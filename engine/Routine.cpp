@@ -1,0 +1,67 @@
+#include "engine/Routine.h"
+
+#include <new>
+
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+// Size classes of 64 bytes; frames larger than the last class use the heap.
+constexpr std::size_t kGranule = 64;
+constexpr std::size_t kClasses = 64;
+struct FreeNode {
+  FreeNode* next;
+};
+FreeNode* g_free[kClasses] = {};
+RoutinePoolStats g_stats;
+
+std::size_t ClassOf(std::size_t n) { return (n + kGranule - 1) / kGranule; }
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t n) {
+  std::size_t c = ClassOf(n);
+  if (c >= kClasses) {
+    ++g_stats.freshFrames;
+    return ::operator new(n);
+  }
+  if (FreeNode* f = g_free[c]) {
+    g_free[c] = f->next;
+    ++g_stats.reusedFrames;
+    return f;
+  }
+  ++g_stats.freshFrames;
+  return ::operator new(c * kGranule);
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t n) noexcept {
+  std::size_t c = ClassOf(n);
+  if (c >= kClasses) {
+    ::operator delete(p);
+    return;
+  }
+  auto* f = static_cast<FreeNode*>(p);
+  f->next = g_free[c];
+  g_free[c] = f;
+}
+
+RoutinePoolStats GetRoutinePoolStats() { return g_stats; }
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
+  auto& p = h.promise();
+  p.wait = WaitKind::Scaled;
+  p.until = World::Current().time().Time() + seconds;
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
+  auto& p = h.promise();
+  p.wait = WaitKind::Realtime;
+  p.until = World::Current().time().UnscaledTime() + seconds;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+  auto& p = h.promise();
+  p.wait = WaitKind::NextFrame;
+  p.frame = World::Current().time().FrameCount();
+}
+
+}  // namespace engine

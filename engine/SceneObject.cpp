@@ -1,0 +1,24 @@
+#include "engine/SceneObject.h"
+
+#include "engine/World.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string n, uint64_t id)
+    : name(std::move(n)), transform(this), world_(&world), id_(id) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  world_->OnActiveChanged(this);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  world_->OnComponentAttached(this, raw);
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Affine2D Transform::WorldMatrix() const {
+  Affine2D m = LocalMatrix();
+  for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+  return m;
+}
+
+Vector3 Transform::GetPosition() const {
+  if (!parent_) return localPosition;
+  return parent_->WorldMatrix().Apply(localPosition);
+}
+
+void Transform::SetPosition(Vector3 world) {
+  if (!parent_) {
+    localPosition = world;
+    return;
+  }
+  localPosition = parent_->WorldMatrix().Inverse().Apply(world);
+}
+
+float Transform::GetRotation() const {
+  if (!parent_) return localRotation;
+  float r = localRotation;
+  for (const Transform* p = parent_; p; p = p->parent_) r += p->localRotation;
+  return r;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+  float parentRot = parent_ ? parent_->GetRotation() : 0.0f;
+  localRotation = worldDegrees - parentRot;
+}
+
+Vector2 Transform::LossyScale() const {
+  Vector2 s{localScale.x, localScale.y};
+  for (const Transform* p = parent_; p; p = p->parent_) {
+    s.x *= p->localScale.x;
+    s.y *= p->localScale.y;
+  }
+  return s;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  for (Transform* p = newParent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  Vector3 worldPos = GetPosition();
+  float worldRot = GetRotation();
+  Vector2 worldScale = LossyScale();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  parent_ = newParent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    Vector2 ps = parent_ ? parent_->LossyScale() : Vector2{1, 1};
+    if (ps.x != 0) localScale.x = worldScale.x / ps.x;
+    if (ps.y != 0) localScale.y = worldScale.y / ps.y;
+  }
+  if (owner_) owner_->world().OnParentChanged(owner_);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto& sib = parent_->children_;
+  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  index = std::clamp(index, 0, static_cast<int>(sib.size()));
+  sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* cur = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : cur->children_)
+      if (c->owner_ && c->owner_->name == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(cur);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  for (const Transform* p = this; p; p = p->parent_)
+    if (p == ancestor) return true;
+  return false;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+}  // namespace engine

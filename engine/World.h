@@ -1,0 +1,219 @@
+#pragma once
+// The world: every scene object, the frame loop, scenes, time, input, timed
+// routines, named invocation, triggers and the registries of engine components.
+//
+// Frame order: input snapshot; Start for new components; Update in creation order;
+// UI clicks; routines whose wait is over; due invocations; trigger-overlap begins;
+// deferred destroys; pending scene load. Drawing is collected after the frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Prefab.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Collider2D;
+class SpriteRenderer;
+class LineRenderer;
+class TextMesh;
+class ParticleBurst;
+class Camera;
+class Canvas;
+class AudioSource;
+class AudioOut;
+class UiSystem;
+class Physics2D;
+struct DrawList;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world that static facades (Time, Input, ...) refer to: the last one created.
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // ---- objects
+  SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+  SceneObject* Instantiate(const Prefab& prefab, Vector3 position, float rotation = 0,
+                           Transform* parent = nullptr);
+  SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation = 0,
+                           Transform* parent = nullptr);
+  // Destroy is deferred to the end of the frame (disable, then destroy).
+  void Destroy(SceneObject* object);
+  void DontDestroyOnLoad(SceneObject* object);
+  // First active object with that name.
+  SceneObject* Find(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    for (const auto& o : objects_)
+      if (!o->pendingDestroy_ && o->activeInHierarchy_)
+        if (auto* c = o->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out) const {
+    for (const auto& o : objects_)
+      if (!o->pendingDestroy_ && o->activeInHierarchy_)
+        for (const auto& c : o->components_)
+          if (!c->destroyed_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  size_t ObjectCount() const { return objects_.size(); }
+  template <class F>
+  void ForEachObject(F&& f) const {
+    for (const auto& o : objects_) f(o.get());
+  }
+
+  // ---- scenes (built in code; loading is applied at the end of the frame)
+  void RegisterScene(const std::string& name, std::function<void(World&)> builder);
+  void LoadScene(const std::string& name);
+  void LoadScene(int buildIndex);
+  bool HasScene(const std::string& name) const;
+  const std::string& ActiveSceneName() const { return activeScene_; }
+  int ActiveSceneIndex() const;
+  int SceneCount() const { return static_cast<int>(scenes_.size()); }
+  const std::string& SceneName(int index) const { return scenes_.at(static_cast<size_t>(index)).first; }
+  // Loads a scene now (outside any frame), e.g. the first scene at start-up.
+  void LoadSceneNow(const std::string& name);
+
+  // ---- frame
+  void Frame(double realDelta, const std::vector<InputEvent>& events);
+  void Frame(double realDelta) { Frame(realDelta, {}); }
+  void CollectDraw(DrawList& out);
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  InputState& input() { return input_; }
+
+  // ---- screen (window pixels) and the 1920 x 1080 virtual screen letterboxed in it
+  static constexpr float kVirtualWidth = 1920.0f;
+  static constexpr float kVirtualHeight = 1080.0f;
+  void SetScreenSize(int width, int height);
+  int ScreenWidth() const { return screenW_; }
+  int ScreenHeight() const { return screenH_; }
+  float ViewportScale() const;
+  Vector2 ViewportOffset() const;
+  Vector2 VirtualFromScreen(Vector2 screen) const;
+  Vector2 ScreenFromVirtual(Vector2 virt) const;
+
+  // ---- messages by name (the host answers the game this way)
+  bool SendMessage(std::string_view objectName, std::string_view method, const std::string& text);
+
+  // ---- engine services
+  UiSystem& ui() { return *ui_; }
+  Physics2D& physics() { return *physics_; }
+  AudioOut& audio() { return *audio_; }
+  void SetAudio(AudioOut* out);
+  Camera* MainCamera() const;
+
+  // Registries of engine components (filled by their attach hooks).
+  std::vector<Collider2D*> colliders;
+  std::vector<SpriteRenderer*> spriteRenderers;
+  std::vector<LineRenderer*> lineRenderers;
+  std::vector<TextMesh*> textMeshes;
+  std::vector<ParticleBurst*> particleBursts;
+  std::vector<Camera*> cameras;
+  std::vector<Canvas*> canvases;
+  std::vector<AudioSource*> audioSources;
+
+  // ---- used by components (see Component)
+  RoutineHandle StartRoutine(Component* owner, Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines(const Component* owner);
+  size_t RunningRoutineCount() const;
+  void AddInvoke(Component* owner, int nameId, double delay, double period, bool repeating);
+  void CancelInvoke(const Component* owner, int nameId);  // nameId < 0: all
+  bool IsInvoking(const Component* owner, int nameId) const;
+  static int InternName(std::string_view name);
+
+  // ---- used by SceneObject and Transform
+  void OnActiveChanged(SceneObject* o);
+  void OnParentChanged(SceneObject* o);
+  void OnComponentAttached(SceneObject* o, Component* c);
+  void OnComponentEnabledChanged(Component* c);
+
+ private:
+  struct RoutineSlot {
+    Routine::Handle handle;
+    Component* owner = nullptr;
+    uint32_t generation = 0;
+    bool inUse = false;
+    bool executing = false;
+    bool stopRequested = false;
+    uint64_t lastRunFrame = 0;
+  };
+  struct InvokeEntry {
+    Component* owner;
+    uint64_t ownerId;
+    int nameId;
+    double due;
+    double period;
+    bool repeating;
+    bool alive;
+  };
+
+  void SetActiveRecursive(SceneObject* o, bool parentActive);
+  void EnableComponent(Component* c);
+  void DisableComponent(Component* c);
+  void ActivatePending();
+  void RunStarts();
+  void RunUpdates();
+  void RunRoutines();
+  void RunInvocations();
+  void ProcessDestroys();
+  void ProcessSceneLoad();
+  void ResumeSlot(uint32_t index);
+  void FreeSlot(uint32_t index);
+  void CollectDestroyed(SceneObject* o, std::vector<SceneObject*>& out);
+  void DestroyNow(std::vector<SceneObject*>& victims);
+
+  TimeState time_;
+  InputState input_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  uint64_t nextId_ = 1;
+  int buildDepth_ = 0;
+  std::vector<SceneObject*> pendingActivation_;
+
+  std::vector<Component*> updateList_, newUpdate_, pendingStart_, startBuffer_;
+  std::vector<RoutineSlot> routines_;
+  std::vector<uint32_t> freeRoutineSlots_;
+  std::vector<InvokeEntry> invokes_;
+  std::vector<SceneObject*> destroyQueue_;
+
+  std::vector<std::pair<std::string, std::function<void(World&)>>> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+
+  int screenW_ = 1920, screenH_ = 1080;
+  std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<AudioOut> nullAudio_;
+  AudioOut* audio_ = nullptr;
+  World* previous_ = nullptr;
+};
+
+// Static helpers in the style the game code uses.
+SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation = 0,
+                         Transform* parent = nullptr);
+void Destroy(SceneObject* object);
+void DontDestroyOnLoad(SceneObject* object);
+
+class Screen {
+ public:
+  static int width();
+  static int height();
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+// Component lifecycle: order of callbacks, objects created mid-frame, deferred destroy.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_log;
+
+struct Probe : Component {
+  std::string tag;
+  explicit Probe(std::string t) : tag(std::move(t)) {}
+  void Awake() override { g_log.push_back(tag + ":awake"); }
+  void OnEnable() override { g_log.push_back(tag + ":enable"); }
+  void Start() override { g_log.push_back(tag + ":start"); }
+  void Update() override { g_log.push_back(tag + ":update"); }
+  void OnDisable() override { g_log.push_back(tag + ":disable"); }
+  void OnDestroy() override { g_log.push_back(tag + ":destroy"); }
+};
+
+// Creates a child probe during its first update.
+struct Spawner : Component {
+  bool spawned = false;
+  void Update() override {
+    g_log.push_back("spawner:update");
+    if (spawned) return;
+    spawned = true;
+    world().CreateObject("late")->AddComponent<Probe>("late");
+  }
+};
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  World world;
+};
+}  // namespace
+
+TEST_F(Lifecycle, CreateRunsAwakeAndEnableAtOnceThenStartBeforeFirstUpdate) {
+  world.CreateObject("a")->AddComponent<Probe>("a");
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a:awake", "a:enable"}));
+  world.Frame(1.0 / 60);
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a:awake", "a:enable", "a:start", "a:update", "a:update"}));
+}
+
+TEST_F(Lifecycle, ObjectCreatedDuringUpdateJoinsNextFrame) {
+  world.CreateObject("s")->AddComponent<Spawner>();
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"spawner:update", "late:awake", "late:enable"}));
+  g_log.clear();
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"late:start", "spawner:update", "late:update"}));
+}
+
+TEST_F(Lifecycle, DeactivateDisablesDescendantsAndReactivateEnablesWithoutSecondStart) {
+  SceneObject* parent = world.CreateObject("p");
+  parent->AddComponent<Probe>("p");
+  SceneObject* child = world.CreateObject("c", &parent->transform);
+  child->AddComponent<Probe>("c");
+  world.Frame(1.0 / 60);
+  g_log.clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p:disable", "c:disable"}));
+  world.Frame(1.0 / 60);  // nothing updates while inactive
+  EXPECT_EQ(g_log.size(), 2u);
+  g_log.clear();
+  parent->SetActive(true);
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p:enable", "c:enable", "p:update", "c:update"}));
+}
+
+TEST_F(Lifecycle, AwakeWaitsUntilTheObjectIsFirstActive) {
+  SceneObject* o = world.CreateObject("o");
+  o->SetActive(false);
+  o->AddComponent<Probe>("o");
+  EXPECT_TRUE(g_log.empty());
+  o->SetActive(true);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"o:awake", "o:enable"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+  struct Killer : Component {
+    SceneObject* victim = nullptr;
+    void Update() override {
+      g_log.push_back("killer:update");
+      if (victim) world().Destroy(victim), victim = nullptr;
+    }
+  };
+  SceneObject* v = world.CreateObject("v");
+  v->AddComponent<Probe>("v");
+  world.CreateObject("k")->AddComponent<Killer>()->victim = v;
+  world.Frame(1.0 / 60);
+  // The victim still updated this frame (it comes first), then was disabled and destroyed.
+  std::vector<std::string> tail(g_log.end() - 2, g_log.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"v:disable", "v:destroy"}));
+  EXPECT_EQ(world.Find("v"), nullptr);
+}
+
+TEST_F(Lifecycle, PrefabTreeIsBuiltBeforeAnyAwake) {
+  // A component's Awake sees its siblings and children that the template adds after it.
+  struct Looker : Component {
+    bool sawChild = false;
+    void Awake() override { sawChild = transform()->Find("child") != nullptr; }
+  };
+  Prefab p{"test/tree", [](World& w) {
+             SceneObject* root = w.CreateObject("root");
+             root->AddComponent<Looker>();
+             w.CreateObject("child", &root->transform)->AddComponent<Probe>("child");
+             return root;
+           }};
+  SceneObject* r = world.Instantiate(p, {3, 4, 0});
+  EXPECT_TRUE(r->GetComponent<Looker>()->sawChild);
+  EXPECT_EQ(r->transform.GetPosition(), Vector3(3, 4, 0));
+  EXPECT_EQ(g_log, (std::vector<std::string>{"child:awake", "child:enable"}));
+}
+
+TEST_F(Lifecycle, SceneLoadKeepsSurvivorsAndRebuilds) {
+  int built = 0;
+  world.RegisterScene("One", [&](World& w) {
+    ++built;
+    w.CreateObject("scene-object")->AddComponent<Probe>("s");
+  });
+  world.LoadSceneNow("One");
+  SceneObject* keeper = world.CreateObject("keeper");
+  keeper->AddComponent<Probe>("k");
+  world.DontDestroyOnLoad(keeper);
+  world.LoadScene("One");
+  EXPECT_EQ(built, 1);  // applied at the end of the frame, not at once
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(built, 2);
+  EXPECT_NE(world.Find("keeper"), nullptr);
+  EXPECT_NE(world.Find("scene-object"), nullptr);
+  EXPECT_EQ(world.ActiveSceneName(), "One");
+}
+
+TEST_F(Lifecycle, WorldTeardownDestroysEverything) {
+  {
+    World w;
+    w.CreateObject("x")->AddComponent<Probe>("x");
+  }
+  EXPECT_EQ(g_log.back(), "x:destroy");
+}

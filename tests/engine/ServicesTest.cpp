@@ -1,0 +1,140 @@
+// Preferences, input scripts, the clock, files and the random source.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/InputScript.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+std::string TempDir(const char* tag) {
+  auto dir = std::filesystem::temp_directory_path() /
+             (std::string("holdline-") + tag + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+}  // namespace
+
+TEST(Preferences, SurviveARestart) {
+  std::string path = TempDir("prefs") + "/prefs.json";
+  Preferences::Open(path);
+  Preferences::SetInt("firsttime", 1);
+  Preferences::SetString("Sound", "off");
+  Preferences::SetFloat("vol", 0.5f);
+  ASSERT_TRUE(Preferences::Save());
+  Preferences::ResetInMemory();
+  EXPECT_FALSE(Preferences::HasKey("firsttime"));
+  Preferences::Open(path);
+  EXPECT_EQ(Preferences::GetInt("firsttime"), 1);
+  EXPECT_EQ(Preferences::GetString("Sound"), "off");
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("vol"), 0.5f);
+  EXPECT_EQ(Preferences::GetInt("Sound", 7), 7);  // wrong type reads the fallback
+  Preferences::DeleteAll();
+  EXPECT_FALSE(Preferences::HasKey("Sound"));
+  Preferences::ResetInMemory();
+}
+
+TEST(Preferences, AGarbledFileStartsEmpty) {
+  std::string path = TempDir("prefs-bad") + "/prefs.json";
+  ASSERT_TRUE(Files::WriteAtomic(path, "{not json"));
+  Preferences::Open(path);
+  EXPECT_FALSE(Preferences::HasKey("x"));
+  Preferences::ResetInMemory();
+}
+
+TEST(InputScripts, GoodAndBadLines) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"0 press 100 200\n0.5 move 150 200\n1 release 150 200\n", true, ""},
+      {"# comment\n\n2 key space\n2 key F11\n", true, ""},
+      {"0 press 100\n", false, "line 1: press needs X and Y"},
+      {"0 press 100 200\nx move 1 1\n", false, "line 2: bad time 'x'"},
+      {"1 tap 1 1\n", false, "line 1: unknown event 'tap'"},
+      {"1 press 2000 10\n", false, "line 1: point outside the 1920 x 1080 screen"},
+      {"2 press 1 1\n1 release 1 1\n", false, "line 2: time goes backwards"},
+      {"1 key hyperspace\n", false, "line 1: unknown key 'hyperspace'"},
+      {"-1 press 1 1\n", false, "line 1: negative time"},
+      {"1 press 1 1 extra\n", false, "line 1: unexpected 'extra'"},
+      {"1\n", false, "line 1: missing event"},
+  };
+  for (const auto& c : cases) {
+    InputScript s;
+    std::string err;
+    EXPECT_EQ(InputScript::Parse(c.text, s, err), c.ok) << c.text;
+    EXPECT_EQ(err, c.error) << c.text;
+  }
+}
+
+TEST(InputScripts, FeedsEventsWhenDueInWindowPixels) {
+  World world;
+  world.SetScreenSize(960, 540);
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(InputScript::Parse("0.05 press 1920 1080\n0.1 key space\n", s, err));
+  std::vector<InputEvent> out;
+  s.Feed(0.02, world, out);
+  EXPECT_TRUE(out.empty());
+  s.Feed(0.06, world, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].screen, Vector2(960, 540));
+  s.Feed(0.2, world, out);
+  ASSERT_EQ(out.size(), 3u);  // key down and up
+  EXPECT_EQ(out[1].key, Key::Space);
+  EXPECT_TRUE(s.Finished());
+}
+
+TEST(Clock, SetParseAndAdvance) {
+  LocalDateTime t;
+  ASSERT_TRUE(Clock::Parse("2027-03-31", t));
+  EXPECT_EQ(t.month, 3);
+  EXPECT_FALSE(Clock::Parse("2027-13-01", t));
+  EXPECT_FALSE(Clock::Parse("tomorrow", t));
+  ASSERT_TRUE(Clock::Parse("2027-03-31T23:59", t));
+  Clock::Set(t);
+  Clock::Advance(120);
+  LocalDateTime n = Clock::Now();
+  EXPECT_EQ(n.month, 4);
+  EXPECT_EQ(n.day, 1);
+  Clock::UseSystemClock();
+}
+
+TEST(Files, AtomicWriteReplacesWholeFiles) {
+  std::string path = TempDir("files") + "/save.txt";
+  ASSERT_TRUE(Files::WriteAtomic(path, "first"));
+  ASSERT_TRUE(Files::WriteAtomic(path, "second"));
+  EXPECT_EQ(*Files::Read(path), "second");
+  EXPECT_FALSE(Files::Exists(path + ".tmp"));
+  std::string error;
+  EXPECT_FALSE(Files::WriteAtomic("/nonexistent-dir/x", "y", &error));
+  EXPECT_NE(error.find("/nonexistent-dir/x"), std::string::npos);
+  EXPECT_FALSE(Files::Read(path, 3).has_value());  // over the size limit
+}
+
+TEST(RandomSource, SameSeedSameSequenceAndRanges) {
+  Random::Seed(42);
+  int a = Random::Range(0, 1000);
+  float f = Random::Range(0.5f, 1.5f);
+  Random::Seed(42);
+  EXPECT_EQ(Random::Range(0, 1000), a);
+  EXPECT_EQ(Random::Range(0.5f, 1.5f), f);
+  for (int i = 0; i < 1000; ++i) {
+    int r = Random::Range(0, 3);
+    EXPECT_TRUE(r >= 0 && r < 3);
+    float v = Random::Range(-4.7f, 2.3f);
+    EXPECT_TRUE(v >= -4.7f && v <= 2.3f);
+    EXPECT_LE(Random::InsideUnitCircle().Magnitude(), 1.0001f);
+  }
+  EXPECT_EQ(Random::Range(5, 5), 5);
+}
