@@ -1,0 +1,27 @@
+#pragma once
+// The game's art: every sprite is painted in code at start-up into atlas pages.
+// Sprite names and sizes are listed in art/README.md.
+#include <string>
+#include <vector>
+
+namespace art {
+
+// Registers every sprite of the game with engine::SpriteAtlas. With paint set the
+// sprites are also painted into the page pixels; without it (headless runs) only
+// names, rectangles, pivots and borders exist. Safe to call again: registration
+// happens once, painting happens once (a later call with paint set paints pages
+// that an earlier headless call left empty).
+void PrepareArt(bool paint);
+
+struct ArtStats {
+  int sprites = 0;
+  int pages = 0;
+  double registerMs = 0;  // registering and packing
+  double paintMs = 0;     // painting every sprite (0 until painted)
+};
+ArtStats LastArtStats();
+
+// Names of every sprite the art registers, in registration order.
+std::vector<std::string> ArtSpriteNames();
+
+}  // namespace art

@@ -1,0 +1,344 @@
+// Collects the painters, packs them into atlas pages and paints them.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <numeric>
+#include <string>
+
+#include "art/Art.h"
+#include "art/Painter.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+
+namespace art {
+
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kPad = 2;  // transparent (or edge-extruded) ring around every sprite
+
+struct Placement {
+  int page = -1, x = 0, y = 0;  // the sprite's own rectangle, inside its padding
+};
+
+struct State {
+  std::vector<Painter> painters;
+  std::map<std::string, size_t, std::less<>> byName;
+  bool collecting = false;
+  // What was registered with the atlas, to notice an atlas cleared behind our back.
+  const engine::Sprite* firstSprite = nullptr;
+  std::vector<engine::Sprite*> sprites;
+  std::vector<Placement> placements;
+  std::vector<int> pages;  // atlas page indices
+  bool painted = false;
+  ArtStats stats;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+// Skyline packing: each page keeps the height of its filled area per column run.
+class Skyline {
+ public:
+  Skyline(int w, int h) : w_(w), h_(h) { segs_.push_back({0, 0, w}); }
+
+  // Finds the lowest, then leftmost spot for a w x h rectangle.
+  bool Insert(int w, int h, int& outX, int& outY) {
+    int bestY = h_ + 1, bestX = 0, bestI = -1, bestWaste = 0;
+    for (size_t i = 0; i < segs_.size(); ++i) {
+      int x = segs_[i].x;
+      if (x + w > w_) break;
+      int y = 0, width = 0;
+      size_t j = i;
+      while (width < w) {
+        y = std::max(y, segs_[j].y);
+        width += segs_[j].w;
+        ++j;
+      }
+      if (y + h > h_) continue;
+      int waste = 0;  // area lost under the rectangle
+      int covered = 0;
+      for (size_t k = i; k < j; ++k) {
+        int cw = std::min(segs_[k].w, w - covered);
+        waste += (y - segs_[k].y) * cw;
+        covered += cw;
+      }
+      if (y < bestY || (y == bestY && waste < bestWaste)) {
+        bestY = y;
+        bestX = x;
+        bestI = static_cast<int>(i);
+        bestWaste = waste;
+      }
+    }
+    if (bestI < 0) return false;
+    Place(static_cast<size_t>(bestI), bestX, bestY, w, h);
+    outX = bestX;
+    outY = bestY;
+    return true;
+  }
+  int UsedHeight() const {
+    int m = 0;
+    for (const Seg& s : segs_) m = std::max(m, s.y);
+    return m;
+  }
+
+ private:
+  struct Seg {
+    int x, y, w;
+  };
+  void Place(size_t i, int x, int y, int w, int h) {
+    Seg top{x, y + h, w};
+    // Remove or trim the segments the new rectangle covers.
+    size_t j = i;
+    int end = x + w;
+    while (j < segs_.size() && segs_[j].x < end) {
+      int segEnd = segs_[j].x + segs_[j].w;
+      if (segEnd <= end) {
+        segs_.erase(segs_.begin() + static_cast<long>(j));
+      } else {
+        segs_[j].w = segEnd - end;
+        segs_[j].x = end;
+        break;
+      }
+    }
+    segs_.insert(segs_.begin() + static_cast<long>(i), top);
+    // Merge neighbours of equal height.
+    for (size_t k = 0; k + 1 < segs_.size();) {
+      if (segs_[k].y == segs_[k + 1].y) {
+        segs_[k].w += segs_[k + 1].w;
+        segs_.erase(segs_.begin() + static_cast<long>(k) + 1);
+      } else {
+        ++k;
+      }
+    }
+  }
+  int w_, h_;
+  std::vector<Seg> segs_;
+};
+
+double MsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+bool Registered() {
+  State& s = S();
+  return s.firstSprite && !s.painters.empty() &&
+         engine::SpriteAtlas::Find(s.painters.front().name) == s.firstSprite;
+}
+
+void Collect() {
+  State& s = S();
+  s.painters.clear();
+  s.byName.clear();
+  s.collecting = true;
+  RegisterUiArt();
+  RegisterIconArt();
+  RegisterHudArt();
+  RegisterBackgroundArt();
+  RegisterDefenseArt();
+  RegisterEffectArt();
+  RegisterItemArt();
+  // Characters (zombies, soldier, guns) register here once their files exist.
+  s.collecting = false;
+}
+
+// Packs tallest first; returns false when a sprite cannot fit on any page.
+void Pack() {
+  State& s = S();
+  size_t n = s.painters.size();
+  std::vector<size_t> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const Painter& pa = s.painters[a];
+    const Painter& pb = s.painters[b];
+    if (pa.height != pb.height) return pa.height > pb.height;
+    return pa.width > pb.width;
+  });
+  s.placements.assign(n, Placement{});
+  std::vector<Skyline> lines;
+  for (size_t idx : order) {
+    const Painter& p = s.painters[idx];
+    int w = p.width + 2 * kPad, h = p.height + 2 * kPad;
+    if (w > kPageSize || h > kPageSize) {
+      engine::Log::Warning("art: sprite too large for a page: " + p.name);
+      continue;
+    }
+    int x = 0, y = 0;
+    size_t page = 0;
+    for (; page < lines.size(); ++page)
+      if (lines[page].Insert(w, h, x, y)) break;
+    if (page == lines.size()) {
+      lines.emplace_back(kPageSize, kPageSize);
+      lines.back().Insert(w, h, x, y);
+    }
+    s.placements[idx] = {static_cast<int>(page), x + kPad, y + kPad};
+  }
+  // Pages are only as tall as their content.
+  bool paint = engine::SpriteAtlas::PaintingEnabled();
+  engine::SpriteAtlas::SetPaintingEnabled(false);
+  s.pages.clear();
+  for (const Skyline& l : lines) {
+    int h = (l.UsedHeight() + 3) / 4 * 4;
+    s.pages.push_back(engine::SpriteAtlas::AddPage(kPageSize, std::max(h, 4)));
+  }
+  engine::SpriteAtlas::SetPaintingEnabled(paint);
+}
+
+void RegisterSprites() {
+  State& s = S();
+  s.sprites.clear();
+  for (size_t i = 0; i < s.painters.size(); ++i) {
+    const Painter& p = s.painters[i];
+    const Placement& pl = s.placements[i];
+    engine::Sprite sp;
+    sp.name = p.name;
+    sp.page = pl.page >= 0 ? s.pages[static_cast<size_t>(pl.page)] : -1;
+    sp.x = static_cast<float>(pl.x);
+    sp.y = static_cast<float>(pl.y);
+    sp.w = static_cast<float>(p.width);
+    sp.h = static_cast<float>(p.height);
+    sp.pivotX = p.pivotX;
+    sp.pivotY = p.pivotY;
+    sp.pixelsPerUnit = p.pixelsPerUnit;
+    std::copy(std::begin(p.border), std::end(p.border), sp.border);
+    s.sprites.push_back(engine::SpriteAtlas::AddSprite(std::move(sp)));
+  }
+  s.firstSprite = s.sprites.empty() ? nullptr : s.sprites.front();
+}
+
+// Copies the outermost pixels one step into the padding so that filtered sampling
+// at a sprite's edge never blends in a transparent gap.
+void Extrude(engine::AtlasPage& page, int x, int y, int w, int h) {
+  uint32_t* px = page.pixels.data();
+  int W = page.width;
+  for (int r = 0; r < h; ++r) {
+    uint32_t* row = px + static_cast<size_t>(y + r) * W;
+    row[x - 1] = row[x];
+    row[x + w] = row[x + w - 1];
+  }
+  uint32_t* top = px + static_cast<size_t>(y) * W + x - 1;
+  uint32_t* bottom = px + static_cast<size_t>(y + h - 1) * W + x - 1;
+  std::memcpy(top - W, top, static_cast<size_t>(w + 2) * 4);
+  std::memcpy(bottom + W, bottom, static_cast<size_t>(w + 2) * 4);
+}
+
+void PaintAll() {
+  State& s = S();
+  // HOLDLINE_ART_PROFILE=ms logs every painter slower than that.
+  const char* profileEnv = std::getenv("HOLDLINE_ART_PROFILE");
+  double profileMs = profileEnv ? std::atof(profileEnv) : -1;
+  for (int pi : s.pages) {
+    engine::AtlasPage& page = engine::SpriteAtlas::Page(pi);
+    if (page.pixels.size() != static_cast<size_t>(page.width) * page.height)
+      page.pixels.assign(static_cast<size_t>(page.width) * page.height, 0u);
+  }
+  for (size_t i = 0; i < s.painters.size(); ++i) {
+    const Painter& p = s.painters[i];
+    const Placement& pl = s.placements[i];
+    if (pl.page < 0 || !p.paint) continue;
+    engine::AtlasPage& page = engine::SpriteAtlas::Page(s.pages[static_cast<size_t>(pl.page)]);
+    auto* origin = reinterpret_cast<unsigned char*>(page.pixels.data() +
+                                                    static_cast<size_t>(pl.y) * page.width + pl.x);
+    cairo_surface_t* surf = cairo_image_surface_create_for_data(
+        origin, CAIRO_FORMAT_ARGB32, p.width, p.height, page.width * 4);
+    auto t0 = std::chrono::steady_clock::now();
+    cairo_t* cr = cairo_create(surf);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // A coarser curve tolerance halves the cost of outlined shapes and is invisible.
+    cairo_set_tolerance(cr, 0.25);
+    p.paint(cr, p.width, p.height);
+    cairo_destroy(cr);
+    cairo_surface_flush(surf);
+    cairo_surface_destroy(surf);
+    Extrude(page, pl.x, pl.y, p.width, p.height);
+    if (profileMs >= 0 && MsSince(t0) >= profileMs)
+      engine::Log::Info("art: " + p.name + " " + std::to_string(MsSince(t0)) + " ms");
+  }
+  for (int pi : s.pages) engine::SpriteAtlas::Page(pi).version++;
+}
+
+}  // namespace
+
+void AddPainter(Painter p) {
+  State& s = S();
+  if (!s.collecting) {
+    engine::Log::Warning("art: painter added outside PrepareArt: " + p.name);
+    return;
+  }
+  if (p.width <= 0 || p.height <= 0 || s.byName.count(p.name)) {
+    engine::Log::Warning("art: painter ignored (empty or duplicate): " + p.name);
+    return;
+  }
+  s.byName[p.name] = s.painters.size();
+  s.painters.push_back(std::move(p));
+}
+
+void AddWorld(const std::string& name, int w, int h, float pivotX, float pivotY, PaintFn fn) {
+  Painter p;
+  p.name = name;
+  p.width = w;
+  p.height = h;
+  p.pivotX = pivotX;
+  p.pivotY = pivotY;
+  p.paint = std::move(fn);
+  AddPainter(std::move(p));
+}
+
+void AddUi(const std::string& name, int w, int h, PaintFn fn) {
+  AddWorld(name, w, h, 0.5f, 0.5f, std::move(fn));
+}
+
+void AddSliced(const std::string& name, int w, int h, float left, float bottom, float right,
+               float top, PaintFn fn) {
+  Painter p;
+  p.name = name;
+  p.width = w;
+  p.height = h;
+  p.border[0] = left;
+  p.border[1] = bottom;
+  p.border[2] = right;
+  p.border[3] = top;
+  p.paint = std::move(fn);
+  AddPainter(std::move(p));
+}
+
+const std::vector<Painter>& Painters() { return S().painters; }
+
+void PrepareArt(bool paint) {
+  State& s = S();
+  if (!Registered()) {
+    auto t0 = std::chrono::steady_clock::now();
+    Collect();
+    Pack();
+    RegisterSprites();
+    s.painted = false;
+    s.stats = {};
+    s.stats.sprites = static_cast<int>(s.sprites.size());
+    s.stats.pages = static_cast<int>(s.pages.size());
+    s.stats.registerMs = MsSince(t0);
+  }
+  if (paint && !s.painted) {
+    auto t0 = std::chrono::steady_clock::now();
+    PaintAll();
+    s.painted = true;
+    s.stats.paintMs = MsSince(t0);
+    engine::Log::Info("art: painted " + std::to_string(s.stats.sprites) + " sprites on " +
+                      std::to_string(s.stats.pages) + " pages in " +
+                      std::to_string(static_cast<int>(s.stats.paintMs + 0.5)) + " ms");
+  }
+}
+
+ArtStats LastArtStats() { return S().stats; }
+
+std::vector<std::string> ArtSpriteNames() {
+  std::vector<std::string> names;
+  for (const Painter& p : S().painters) names.push_back(p.name);
+  return names;
+}
+
+}  // namespace art

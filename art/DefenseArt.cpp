@@ -1,0 +1,7 @@
+#include "art/Painter.h"
+
+namespace art {
+
+void RegisterDefenseArt() {}
+
+}  // namespace art

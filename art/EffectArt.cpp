@@ -1,0 +1,7 @@
+#include "art/Painter.h"
+
+namespace art {
+
+void RegisterEffectArt() {}
+
+}  // namespace art
