@@ -5,6 +5,7 @@
 
 #include "core/Engine.h"
 #include "core/PopupId.h"
+#include "core/TheEnumManager.h"
 
 class TheUiManager : public Component {
  public:
@@ -34,6 +35,10 @@ class TheUiManager : public Component {
   void LoadLink(const std::string& link);
   void SetCameraForPopupCanvas(Camera* cam);
 
+  // Every popup shown so far, each once, in the order first shown (for reports).
+  std::vector<POP_UP> LIST_SHOWN_SO_FAR;
+  SceneObject* PopupObject(POP_UP popup) const;  // null outside the list
+
   void Awake() override;
   void OnDestroy() override;
 
@@ -41,6 +46,13 @@ class TheUiManager : public Component {
   Routine IeShowPop(POP_UP popup, float timedelay);
   Routine IeLoadScene(SCENE scene);
   void CreateBackgroundCamera();
+};
+
+template <>
+struct EnumNames<PopupId> {
+  static constexpr std::string_view names[] = {"setting", "pause",        "note",    "about_us",
+                                               "shop",    "victory",      "gameover", "rate",
+                                               "video_reward", "loading", "reward",  "check_in"};
 };
 
 template <>

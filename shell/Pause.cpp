@@ -1,0 +1,37 @@
+#include "shell/Pause.h"
+
+#include "audio/MusicManager.h"
+#include "audio/TheSoundManager.h"
+#include "shell/TheUiManager.h"
+
+namespace {
+// Host hook: the interstitial the publisher may show on leaving a battle. Calls the
+// host bridge once it exists; until then there is nothing to show.
+void ShowCustomAd() {}
+}  // namespace
+
+void Pause::Start() {
+  for (Button* b : {buBack, buReplay, buLevelSelection})
+    if (b) b->AddListener([this, b] { SetButton(b); });
+}
+
+void Pause::OnEnable() { MusicManager::Stop(); }
+
+void Pause::SetButton(Button* button) {
+  TheUiManager* ui = TheUiManager::Instance;
+  if (!ui || !button) return;
+  if (button == buBack) {
+    TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_back);
+    MusicManager::Play();
+    ui->HidePopup(TheUiManager::POP_UP::pause);
+  } else if (button == buReplay) {
+    TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);
+    ui->LoadScene(TheUiManager::SCENE::Gameplay);
+  } else if (button == buLevelSelection) {
+    ShowCustomAd();
+    TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);
+    MusicManager::Play();
+    ui->LoadScene(TheUiManager::SCENE::LevelSelection);
+    ui->HidePopup(TheUiManager::POP_UP::pause);
+  }
+}

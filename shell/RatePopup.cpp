@@ -1,0 +1,3 @@
+#include "shell/Popups.h"
+
+SceneObject* BuildRatePopup(Transform* canvas) { return BuildTitledPopup(canvas, PopupId::rate, "评分"); }

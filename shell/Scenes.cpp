@@ -1,0 +1,33 @@
+#include "shell/Scenes.h"
+
+#include "shell/ScenePlaceholder.h"
+
+using SCENE = TheUiManager::SCENE;
+
+void RegisterShellScenes(World& world) {
+  world.RegisterScene("Menu", BuildMenuScene);
+  world.RegisterScene("Gameplay", BuildGameplayScene);
+  world.RegisterScene("Weapon", BuildWeaponScene);
+  world.RegisterScene("LevelSelection", BuildLevelSelectionScene);
+  world.RegisterScene("Upgrade", BuildUpgradeScene);
+}
+
+void BuildMenuScene(World& world) {
+  BuildPlaceholderScene(world, "坚守防线", {{"关卡选择", SCENE::LevelSelection}, {"开始战斗", SCENE::Gameplay}}, true);
+}
+
+void BuildLevelSelectionScene(World& world) {
+  BuildPlaceholderScene(world, "关卡选择",
+                        {{"开始战斗", SCENE::Gameplay},
+                         {"武器库", SCENE::Weapon},
+                         {"升级", SCENE::Upgrade},
+                         {"返回", SCENE::Menu}});
+}
+
+void BuildWeaponScene(World& world) {
+  BuildPlaceholderScene(world, "武器库", {{"开始战斗", SCENE::Gameplay}, {"返回", SCENE::Menu}});
+}
+
+void BuildUpgradeScene(World& world) {
+  BuildPlaceholderScene(world, "升级", {{"开始战斗", SCENE::Gameplay}, {"返回", SCENE::Menu}});
+}

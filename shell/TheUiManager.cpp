@@ -1,0 +1,134 @@
+#include "shell/TheUiManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/TheEventManager.h"
+#include "shell/Loading.h"
+
+namespace {
+// The game-info record of the data layer will name the game; until then, ours.
+constexpr std::string_view kGameName = "Hold the Line";
+constexpr float kWideRatio = 16.0f / 9.0f;
+}  // namespace
+
+void TheUiManager::Awake() {
+  if (Instance && Instance != this) {
+    Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  DontDestroyOnLoad(gameObject());
+  if (!m_CanvasOfPopup) m_CanvasOfPopup = GetComponent<Canvas>();
+  iTotalPopup = static_cast<int>(LIST_POP_UP.size());
+}
+
+void TheUiManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+SceneObject* TheUiManager::PopupObject(POP_UP popup) const {
+  auto i = static_cast<size_t>(popup);
+  if (i >= LIST_POP_UP.size()) return nullptr;
+  return LIST_POP_UP[i].objPopup;
+}
+
+void TheUiManager::ShowPopup(POP_UP popup) {
+  if (CURRENT_SCENE != SCENE::Gameplay &&
+      (popup == POP_UP::pause || popup == POP_UP::victory || popup == POP_UP::gameover))
+    return;
+  SceneObject* obj = PopupObject(popup);
+  if (!obj) {
+    Log::Info("ShowPopup: no popup " + std::to_string(static_cast<int>(popup)));
+    return;
+  }
+  obj->SetActive(true);
+  if (isShowing(POP_UP::loading))
+    obj->transform.SetAsLastSibling();
+  else
+    obj->transform.SetSiblingIndex(iTotalPopup - 1);
+  if (std::find(LIST_SHOWN_SO_FAR.begin(), LIST_SHOWN_SO_FAR.end(), popup) == LIST_SHOWN_SO_FAR.end())
+    LIST_SHOWN_SO_FAR.push_back(popup);
+  if (popup != POP_UP::loading) TheEventManager::PostEvent_OnShowPopup(popup);
+}
+
+void TheUiManager::ShowPopup(POP_UP popup, float timedelay) { StartRoutine(IeShowPop(popup, timedelay)); }
+
+Routine TheUiManager::IeShowPop(POP_UP popup, float timedelay) {
+  co_await WaitForSeconds(timedelay);
+  ShowPopup(popup);
+}
+
+void TheUiManager::HidePopup(POP_UP popup) {
+  SceneObject* obj = PopupObject(popup);
+  if (!obj) {
+    Log::Info("HidePopup: no popup " + std::to_string(static_cast<int>(popup)));
+    return;
+  }
+  obj->SetActive(false);
+  if (popup != POP_UP::loading) TheEventManager::PostEvent_OnHidePopup(popup);
+}
+
+void TheUiManager::HideAll() {
+  for (const PopUp& p : LIST_POP_UP)
+    if (p.ePopup != POP_UP::loading && p.objPopup) p.objPopup->SetActive(false);
+}
+
+bool TheUiManager::isShowing() const {
+  for (const PopUp& p : LIST_POP_UP)
+    if (p.ePopup != POP_UP::loading && p.objPopup && p.objPopup->activeInHierarchy()) return true;
+  return false;
+}
+
+bool TheUiManager::isShowing(POP_UP popup) const {
+  SceneObject* obj = PopupObject(popup);
+  return obj && obj->activeInHierarchy();
+}
+
+void TheUiManager::LoadScene(SCENE scene) {
+  if (bLoadingScene) return;
+  bLoadingScene = true;
+  CURRENT_SCENE = scene;
+  StartRoutine(IeLoadScene(scene));
+}
+
+Routine TheUiManager::IeLoadScene(SCENE scene) {
+  ShowPopup(POP_UP::loading);
+  Loading* loading = nullptr;
+  if (SceneObject* obj = PopupObject(POP_UP::loading)) loading = obj->GetComponent<Loading>();
+  if (loading) loading->Setup(Loading::FADE::fade_in);
+  Time::SetTimeScale(1);
+  co_await WaitForSecondsRealtime(0.5f);
+
+  HideAll();
+  world().LoadScene(std::string(EnumName(scene)));
+  co_await WaitForSecondsRealtime(0.1f);
+
+  ShowPopup(POP_UP::loading);
+  if (loading) loading->Setup(Loading::FADE::face_out);
+  bLoadingScene = false;
+  TheEventManager::PostEvent_OnStartNewScene();
+  // Also cancels popups still waiting to be shown in the scene just left.
+  StopAllRoutines();
+}
+
+std::string TheUiManager::ReportEmail() {
+  return "[Android]-" + std::string(kGameName) + "[-ver" + AppPaths::Version() + "]  Bug Report";
+}
+
+void TheUiManager::LoadLink(const std::string& /*link*/) {}
+
+void TheUiManager::SetCameraForPopupCanvas(Camera* cam) {
+  if (m_CanvasOfPopup) {
+    m_CanvasOfPopup->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    m_CanvasOfPopup->worldCamera = cam;
+    m_CanvasOfPopup->sortingOrder = 200;
+  }
+  float ratio = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  if (std::fabs(ratio - kWideRatio) > 1e-4f) CreateBackgroundCamera();
+}
+
+void TheUiManager::CreateBackgroundCamera() {
+  if (world().Find("BlackCamera")) return;
+  if (SceneObject* cam = world().Instantiate(m_BlackCamera, {0, 0, 0})) cam->name = "BlackCamera";
+}

@@ -1,0 +1,126 @@
+// The popups built under the UI manager: their buttons and their layout.
+#include <gtest/gtest.h>
+
+#include "ShellWorld.h"
+#include "shell/UiKit.h"
+
+using namespace shelltest;
+
+namespace {
+bool Inside(const ClipRect& inner, const ClipRect& outer) {
+  return inner.x0 >= outer.x0 - 0.5f && inner.y0 >= outer.y0 - 0.5f && inner.x1 <= outer.x1 + 0.5f &&
+         inner.y1 <= outer.y1 + 0.5f;
+}
+ClipRect RectOf(const Transform* t) {
+  ClipRect r;
+  UiSystem::VirtualRect(t, r);
+  return r;
+}
+}  // namespace
+
+TEST(PausePopup, ButtonsResumeReplayOrLeave) {
+  struct Case {
+    const char* button;
+    bool hideEvent;      // resumes the battle through OnHidePopup
+    const char* scene;   // scene shown afterwards
+    int newScenes;
+  };
+  const Case cases[] = {
+      {"buBack", true, "Gameplay", 0},
+      {"buReplay", false, "Gameplay", 1},
+      {"buLevelSelection", true, "LevelSelection", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ShellWorld s;
+    s.Enter(SCENE::Gameplay);
+    const uint64_t battleCamera = Camera::main()->gameObject()->Id();
+    s.ui->ShowPopup(POP_UP::pause);
+    s.tw.Frame();
+    s.spy.Clear();
+
+    Transform* b = s.Popup(POP_UP::pause)->transform.Find(std::string("Panel/") + c.button);
+    ASSERT_NE(b, nullptr);
+    s.tw.TapObject(b->gameObject());
+    s.tw.Seconds(0.8);
+
+    EXPECT_FALSE(s.ui->isShowing(POP_UP::pause));
+    EXPECT_EQ(s.spy.hidden, c.hideEvent ? std::vector<PopupId>{POP_UP::pause} : std::vector<PopupId>{});
+    EXPECT_EQ(s.tw.world.ActiveSceneName(), c.scene);
+    EXPECT_EQ(s.spy.newScenes, c.newScenes);
+    // Replay builds the battle scene afresh.
+    EXPECT_EQ(Camera::main()->gameObject()->Id() != battleCamera, c.newScenes > 0);
+  }
+}
+
+TEST(Popups, TitledPopupsCloseThroughTheManager) {
+  ShellWorld s;
+  s.Enter(SCENE::Gameplay);
+  for (POP_UP p : {POP_UP::setting, POP_UP::note, POP_UP::about_us, POP_UP::shop, POP_UP::victory,
+                   POP_UP::gameover, POP_UP::rate, POP_UP::video_reward, POP_UP::reward, POP_UP::check_in}) {
+    SCOPED_TRACE(EnumName(p));
+    s.ui->ShowPopup(p);
+    s.tw.Frame();
+    s.spy.Clear();
+    Transform* close = s.Popup(p)->transform.Find("Panel/buClose");
+    ASSERT_NE(close, nullptr);
+    s.tw.TapObject(close->gameObject());
+    EXPECT_FALSE(s.ui->isShowing(p));
+    EXPECT_EQ(s.spy.hidden, std::vector<PopupId>{p});
+  }
+}
+
+TEST(Popups, DimmerSwallowsTapsMeantForTheSceneBelow) {
+  ShellWorld s(1920, 1080, true);
+  SceneObject* play = s.tw.world.Find("buGameplay");
+  ASSERT_NE(play, nullptr);
+  s.ui->ShowPopup(POP_UP::setting);
+  s.tw.TapObject(play);
+  s.tw.Seconds(0.7);
+  EXPECT_FALSE(s.ui->bLoadingScene);
+  EXPECT_EQ(s.tw.world.ActiveSceneName(), "Menu");
+}
+
+TEST(Popups, EveryPopupIsDrawnOnScreenAboveTheScene) {
+  ShellWorld s;
+  s.tw.platform.recordDraws = true;
+  s.Enter(SCENE::Gameplay);
+  const ClipRect screen{0, 0, 1920, 1080};
+  for (size_t i = 0; i < s.ui->LIST_POP_UP.size(); ++i) {
+    auto p = static_cast<POP_UP>(i);
+    if (p == POP_UP::loading) continue;
+    SCOPED_TRACE(EnumName(p));
+    s.ui->HideAll();
+    s.ui->ShowPopup(p);
+    s.tw.Frame();
+
+    SceneObject* root = s.Popup(p);
+    Transform* panel = root->transform.Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    ClipRect frame = RectOf(panel);
+    EXPECT_TRUE(Inside(frame, screen));
+    std::vector<Text*> texts;
+    panel->gameObject()->GetComponentsInChildren(texts);
+    std::vector<Button*> buttons;
+    panel->gameObject()->GetComponentsInChildren(buttons);
+    for (Text* t : texts) EXPECT_TRUE(Inside(RectOf(t->transform()), frame)) << t->gameObject()->name;
+    for (Button* b : buttons) EXPECT_TRUE(Inside(RectOf(b->transform()), frame)) << b->gameObject()->name;
+
+    // Drawn, and after the scene's own title.
+    Text* title = panel->Find("Title")->gameObject()->GetComponent<Text>();
+    const auto& drawn = s.tw.platform.texts();
+    int sceneAt = -1, popupAt = -1;
+    for (size_t k = 0; k < drawn.size(); ++k) {
+      if (drawn[k].text == "Gameplay") sceneAt = static_cast<int>(k);
+      if (drawn[k].text == title->text && drawn[k].objectId == title->gameObject()->Id())
+        popupAt = static_cast<int>(k);
+    }
+    EXPECT_GE(sceneAt, 0);
+    EXPECT_GT(popupAt, sceneAt);
+  }
+  // The pause popup's labels.
+  s.ui->HideAll();
+  s.ui->ShowPopup(POP_UP::pause);
+  s.tw.Frame();
+  for (const char* label : {"继续", "重玩", "关卡选择"}) EXPECT_TRUE(s.tw.platform.HasText(label)) << label;
+}
