@@ -17,7 +17,7 @@ SceneObject* BuildPlaceholderScene(World& world, const std::string& title,
 
   SceneObject* canvas = UiKit::AddCanvas(world, "Canvas", 0);
   Transform* root = &canvas->transform;
-  Image* bg = UiKit::AddImage(root, "Background", "bg/menu", {0, 0}, UiKit::kScreenSize, Color::Bytes(34, 44, 38));
+  Image* bg = UiKit::AddImage(root, "Background", "ui/title_bg", {0, 0}, UiKit::kScreenSize, Color::Bytes(34, 44, 38));
   bg->raycastTarget = false;
   UiKit::AddText(root, "Title", title, {0, 330}, {1400, 160}, 96)->outlineWidth = UiKit::kTitleOutline;
 

@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "core/TheEventManager.h"
+#include "progress/TheDataManager.h"
 #include "shell/Loading.h"
 
 namespace {
-// The game-info record of the data layer will name the game; until then, ours.
+// Used when no data manager (or no game-info record) is there to name the game.
 constexpr std::string_view kGameName = "Hold the Line";
 constexpr float kWideRatio = 16.0f / 9.0f;
 }  // namespace
@@ -113,7 +114,10 @@ Routine TheUiManager::IeLoadScene(SCENE scene) {
 }
 
 std::string TheUiManager::ReportEmail() {
-  return "[Android]-" + std::string(kGameName) + "[-ver" + AppPaths::Version() + "]  Bug Report";
+  std::string name(kGameName);
+  if (TheDataManager::Instance && !TheDataManager::Instance->GAME_INFO().NAME_GAME.empty())
+    name = TheDataManager::Instance->GAME_INFO().NAME_GAME;
+  return "[Android]-" + name + "[-ver" + AppPaths::Version() + "]  Bug Report";
 }
 
 void TheUiManager::LoadLink(const std::string& /*link*/) {}
