@@ -126,3 +126,8 @@ class TheDataManager : public Component {
   void DestroyTutorialSystem();
   std::unique_ptr<ThePlayerData> RecoverFromUnreadableSave(const std::string& why);
 };
+
+template <>
+struct EnumNames<TheDataManager::MODE> {
+  static constexpr std::string_view names[] = {"Release", "Debug"};
+};

@@ -1,0 +1,210 @@
+#include "progress/TheDataManager.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Files.h"
+#include "progress/ContentLoader.h"
+#include "progress/TheUpgradeManager.h"
+#include "progress/TheWeaponManager.h"
+#include "shell/TheUiManager.h"
+
+namespace {
+constexpr const char* kFirstTime = "firsttime";
+constexpr const char* kTutorialPath = "Tutorial/TutorialSystem";
+
+std::string SavePathInDataDir() { return engine::AppPaths::DataDir() + "/PlayerData.xml"; }
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void TheDataManager::Awake() {
+  if (Instance && Instance != this) {
+    world().Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  world().DontDestroyOnLoad(gameObject());
+  if (HOR) world().DontDestroyOnLoad(HOR);
+
+  const GameContent& c = GameContent::Current();
+  if (c.loaded) {
+    if (LIST_INFO_GAME.empty()) LIST_INFO_GAME = GameContent::Pointers(c.infoGames);
+    if (LIST_IAP_CONFIG_FILE.empty()) LIST_IAP_CONFIG_FILE = GameContent::Pointers(c.shop);
+    if (LIST_REWARD.empty()) LIST_REWARD = GameContent::Pointers(c.rewards);
+    if (TOTAL_LEVEL_IN_GAME == 0) TOTAL_LEVEL_IN_GAME = c.TOTAL_LEVEL_IN_GAME;
+    if (PRICE_CONFIG.fUnitPriceGem_Damage == 0 && PRICE_CONFIG.fUnitPriceGem_Defense == 0)
+      PRICE_CONFIG = c.price;
+    eMode = c.eMode;
+  }
+  _mainGameInfo = GetInfoGame(TheEnumManager::PLATFROM::android);
+}
+
+void TheDataManager::Start() {
+  // CreateGameData may have run Init already.
+  if (PATH_OF_PLAYER_DATA_XML.empty()) Init();
+}
+
+void TheDataManager::OnDestroy() {
+  if (Instance != this) return;
+  SaveDataPlayer();
+  Instance = nullptr;
+}
+
+// ---------------------------------------------------------------- lookups
+
+const InfoGame& TheDataManager::GAME_INFO() const {
+  static const InfoGame empty;
+  return _mainGameInfo ? *_mainGameInfo : empty;
+}
+
+InfoGame* TheDataManager::GetInfoGame(TheEnumManager::PLATFROM platform) const {
+  for (InfoGame* i : LIST_INFO_GAME)
+    if (i && i->ePlatform == platform) return i;
+  return nullptr;
+}
+
+ShopData* TheDataManager::GetIAPConfigFile(TheEnumManager::KIND_OF_IAP kind) const {
+  for (ShopData* s : LIST_IAP_CONFIG_FILE)
+    if (s && s->eKindOfIap == kind) return s;
+  return nullptr;
+}
+
+RewardData* TheDataManager::GetReward(TheEnumManager::REWARD reward) const {
+  for (RewardData* r : LIST_REWARD)
+    if (r && r->eReward == reward) return r;
+  return nullptr;
+}
+
+int TheDataManager::CalculateStar() const {
+  switch (thisPlayerData.CURRENT_DIFFICUFT) {
+    case TheEnumManager::DIFFICUFT::easy: return 1;
+    case TheEnumManager::DIFFICUFT::normal: return 2;
+    case TheEnumManager::DIFFICUFT::nightmare: return 3;
+  }
+  return -1;
+}
+
+// ---------------------------------------------------------------- record
+
+void TheDataManager::Init() {
+  thisPlayerData = ThePlayerData();
+  PATH_OF_PLAYER_DATA_XML = SavePathInDataDir();
+  // Templates and sprites registered since the content was read.
+  ResolveContentReferences();
+  LoadDataPlayer();
+  if (TheWeaponManager::Instance) TheWeaponManager::Instance->Init();
+  if (TheUpgradeManager::Instance) TheUpgradeManager::Instance->Init();
+  if (thisPlayerData.GetTotalStar() == 0) {
+    if (!prefabTUTORIAL_SYSTEM) prefabTUTORIAL_SYSTEM = Prefabs::Find(kTutorialPath);
+    if (prefabTUTORIAL_SYSTEM) {
+      objTutorial_ = world().Instantiate(prefabTUTORIAL_SYSTEM, Vector3(0, 0, -2));
+      objTutorialId_ = objTutorial_ ? objTutorial_->Id() : 0;
+    }
+  }
+}
+
+void TheDataManager::LoadDataPlayer() {
+  if (Preferences::GetInt(kFirstTime) == 0) {
+    Preferences::SetInt(kFirstTime, 1);
+    Preferences::Save();
+    // A save that outlives the preferences belongs to an earlier install.
+    if (Files::Exists(PATH_OF_PLAYER_DATA_XML)) Files::Remove(PATH_OF_PLAYER_DATA_XML);
+    if (Files::Exists(BackupPath())) Files::Remove(BackupPath());
+  }
+  Log::Info(PATH_OF_PLAYER_DATA_XML);
+  if (!Files::Exists(PATH_OF_PLAYER_DATA_XML)) {
+    SaveDataPlayer();
+    return;
+  }
+  if (auto loaded = DeserialzerPlayerData()) thisPlayerData = std::move(*loaded);
+}
+
+std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::DeserialzerPlayerData() {
+  if (!Files::Exists(PATH_OF_PLAYER_DATA_XML)) {
+    Log::Info("SERIALZER: NO FILE EXITS");
+    return nullptr;
+  }
+  std::error_code ec;
+  auto size = std::filesystem::file_size(PATH_OF_PLAYER_DATA_XML, ec);
+  if (!ec && size > kMaxSaveBytes) return RecoverFromUnreadableSave("larger than 4 MiB");
+  auto text = Files::Read(PATH_OF_PLAYER_DATA_XML, kMaxSaveBytes);
+  if (!text) return RecoverFromUnreadableSave("cannot be read");
+  auto data = std::make_unique<ThePlayerData>();
+  std::string why;
+  if (!DecodeSaveFile(*text, *data, why)) return RecoverFromUnreadableSave(why);
+  std::string error;
+  if (!Files::WriteAtomic(BackupPath(), *text, &error))
+    Log::Warning("SERIALZER: cannot keep a backup of the save: " + error);
+  Log::Info("SERIALZER: GET PLAYER DATA DONE!");
+  return data;
+}
+
+std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::RecoverFromUnreadableSave(
+    const std::string& why) {
+  // Keep the unreadable file for support; never overwrite an earlier one.
+  std::string kept = PATH_OF_PLAYER_DATA_XML + ".corrupt";
+  for (int i = 1; Files::Exists(kept); ++i) kept = PATH_OF_PLAYER_DATA_XML + ".corrupt." + std::to_string(i);
+  if (!Files::Rename(PATH_OF_PLAYER_DATA_XML, kept) && !Files::Copy(PATH_OF_PLAYER_DATA_XML, kept))
+    kept = "nowhere (cannot rename or copy it)";
+
+  std::string head = "SERIALZER: save " + PATH_OF_PLAYER_DATA_XML + " unreadable (" + why + "), kept as " + kept;
+  auto data = std::make_unique<ThePlayerData>();
+  auto backup = Files::Exists(BackupPath()) ? Files::Read(BackupPath(), kMaxSaveBytes) : std::nullopt;
+  std::string whyBackup = "no backup";
+  if (backup) {
+    if (DecodeSaveFile(*backup, *data, whyBackup)) {
+      Log::Warning(head + "; loaded the backup " + BackupPath());
+      return data;
+    }
+    whyBackup = "backup unreadable too (" + whyBackup + ")";
+    *data = ThePlayerData();
+  } else if (Files::Exists(BackupPath())) {
+    whyBackup = "backup cannot be read";
+  }
+  Log::Warning(head + "; " + whyBackup + ", starting a new record");
+  return data;
+}
+
+bool TheDataManager::SaveDataPlayer() {
+  if (PATH_OF_PLAYER_DATA_XML.empty()) return false;
+  std::string text = EncodeSaveFile(thisPlayerData);
+  if (text.empty()) {
+    Log::Warning("SERIALZER: SAVE FAILED, the cipher is not available; kept the previous file");
+    return false;
+  }
+  std::string dir = std::filesystem::path(PATH_OF_PLAYER_DATA_XML).parent_path().string();
+  if (!dir.empty()) Files::MakeDirs(dir);
+  std::string error;
+  if (!Files::WriteAtomic(PATH_OF_PLAYER_DATA_XML, text, &error)) {
+    Log::Warning("SERIALZER: SAVE FAILED, kept the previous file: " + error);
+    return false;
+  }
+  Log::Info("SERIALZER: SAVE DONE!!!!");
+  return true;
+}
+
+void TheDataManager::DestroyTutorialSystem() {
+  if (!objTutorial_) return;
+  bool alive = false;
+  world().ForEachObject([&](SceneObject* o) {
+    if (o == objTutorial_ && o->Id() == objTutorialId_ && !o->IsDestroyed()) alive = true;
+  });
+  if (alive) world().Destroy(objTutorial_);
+  objTutorial_ = nullptr;
+  objTutorialId_ = 0;
+}
+
+void TheDataManager::ResetGame() {
+  DestroyTutorialSystem();
+  Preferences::DeleteAll();
+  Preferences::Save();
+  std::string path = PATH_OF_PLAYER_DATA_XML.empty() ? SavePathInDataDir() : PATH_OF_PLAYER_DATA_XML;
+  if (Files::Exists(path)) Files::Remove(path);
+  if (Files::Exists(path + ".bak")) Files::Remove(path + ".bak");
+  Init();
+  if (TheUiManager::Instance)
+    TheUiManager::Instance->LoadScene(TheUiManager::SCENE::Menu);
+  else
+    world().LoadScene("Menu");
+}
