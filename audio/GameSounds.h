@@ -1,0 +1,35 @@
+#pragma once
+// The game's sound resources. Call RegisterGameSounds once at start-up, before the
+// sound and music managers are created:
+//
+//   RegisterGameSounds(!headless);   // synthesized for play, silent for fast runs
+//   CreateAudioManagers(world);      // audio/AudioManagers.h
+//
+// Every effect is registered under "Sounds/" + its identifier's name and every
+// music loop under "Music/" + its name, as engine::AudioClip, the clip's own name
+// being the identifier's (or track's) name. With synthesize = false the clips are
+// silent but keep their real durations. Calling it again is cheap: clips are made
+// once per mode, kept for the whole run (so pointers held by the managers stay
+// valid) and registered again, which also restores them after Resources::Clear().
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "audio/TheSoundManager.h"
+#include "engine/Audio.h"
+
+void RegisterGameSounds(bool synthesize);
+
+// The music loops' names, in order ("menu", "battle").
+const std::vector<std::string>& GameMusicNames();
+
+// Renders one effect or loop now (checks and tools; the game uses the resources).
+engine::AudioClip SynthesizeSound(TheSoundManager::SOUND sound);
+engine::AudioClip SynthesizeMusic(std::string_view name);  // empty clip for an unknown name
+
+// Wall-clock cost of the last synthesis done by RegisterGameSounds(true).
+struct SoundSynthesisTime {
+  double effectsMs = 0;
+  double musicMs = 0;
+};
+SoundSynthesisTime LastSoundSynthesisTime();
