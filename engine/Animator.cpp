@@ -81,6 +81,10 @@ void Animator::Apply() {
   if (clip_ && clip_->apply) clip_->apply(*gameObject(), LocalClipTime(clip_, time_));
 }
 
+void Animator::OnEnable() {
+  if (!defaultState.empty()) Play(defaultState);
+}
+
 void Animator::Update() {
   if (!clip_) return;
   float dt = useUnscaledTime ? world().time().UnscaledDeltaTime() : world().time().DeltaTime();
@@ -94,6 +98,12 @@ void SkeletonAnimation::AddAnimation(const std::string& name, const AnimationCli
 }
 
 void SkeletonAnimation::SetAnimation(int, std::string_view name, bool loop) {
+  // Setting the animation that is still playing keeps it going (callers set their
+  // state every frame); a finished one starts over.
+  if (clip_ && current_ == name && (loop_ || time_ < clip_->length)) {
+    loop_ = loop;
+    return;
+  }
   for (auto& [n, c] : anims_)
     if (n == name) {
       if (current_ != n) current_ = n;

@@ -25,6 +25,8 @@ class Animator : public Component {
  public:
   float speed = 1.0f;
   bool useUnscaledTime = false;
+  // Played from its start every time the object is enabled (pooled effects).
+  std::string defaultState;
 
   void AddState(const std::string& name, const AnimationClip* clip);
   bool HasState(std::string_view name) const;
@@ -43,6 +45,7 @@ class Animator : public Component {
   void AddTransition(const std::string& param, int value, const std::string& state);
 
   void Update() override;
+  void OnEnable() override;
 
  private:
   struct State {

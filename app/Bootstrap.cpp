@@ -1,0 +1,45 @@
+#include "app/Bootstrap.h"
+
+#include "art/Art.h"
+#include "audio/AudioManagers.h"
+#include "audio/GameSounds.h"
+#include "battle/BattlePrefabs.h"
+#include "battle/BattleReport.h"
+#include "progress/ContentLoader.h"
+#include "progress/GameData.h"
+#include "shell/Scenes.h"
+#include "shell/TheUiManager.h"
+
+bool PrepareGameResources(const ResourceOptions& o, std::string& error) {
+  art::PrepareArt(o.paintArt);
+  RegisterGameSounds(o.synthesizeSound);
+  if (!LoadContent(ContentDir(o.contentDir), error)) return false;
+  RegisterBattlePrefabs(GameContent::Current().TOTAL_LEVEL_IN_GAME);
+  ResolveContentReferences();
+  RegisterBattleReport();
+  return true;
+}
+
+void CreatePersistentObjects(World& world, const std::string& mode) {
+  RegisterShellScenes(world);
+  CreateUiManager(world);
+  CreateAudioManagers(world);
+  TheDataManager* data = CreateGameData(world);
+  if (data && mode == "debug") data->eMode = TheDataManager::MODE::Debug;
+  if (data && mode == "release") data->eMode = TheDataManager::MODE::Release;
+}
+
+void StartAtLevel(World& world, int levelNumber, TheEnumManager::DIFFICUFT difficulty) {
+  if (TheDataManager* d = TheDataManager::Instance) {
+    d->THE_DATA_PLAYER().iCurrentLevel = levelNumber - 1;
+    d->THE_DATA_PLAYER().CURRENT_DIFFICUFT = difficulty;
+    d->SaveDataPlayer();
+  }
+  if (TheUiManager::Instance) TheUiManager::Instance->CURRENT_SCENE = TheUiManager::SCENE::Gameplay;
+  world.LoadSceneNow("Gameplay");
+}
+
+void StartAtMenu(World& world) {
+  if (TheUiManager::Instance) TheUiManager::Instance->CURRENT_SCENE = TheUiManager::SCENE::Menu;
+  world.LoadSceneNow("Menu");
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Start-up steps shared by the game, the tests and the benchmarks.
+#include <string>
+
+#include "core/Engine.h"
+#include "core/TheEnumManager.h"
+
+struct ResourceOptions {
+  bool paintArt = true;         // false: sprite sizes only (headless)
+  bool synthesizeSound = true;  // false: silent clips of the right length
+  std::string contentDir;       // "" = default
+};
+
+// Once per process: art, sounds, content (validated) and every template. False with
+// one line naming the bad content file, entry and field.
+bool PrepareGameResources(const ResourceOptions& options, std::string& error);
+
+// Once per world: the scenes and the persistent managers (UI, audio, player data).
+// mode is "", "release" or "debug".
+void CreatePersistentObjects(World& world, const std::string& mode);
+
+// Stores the level (1-based) and difficulty in the record and opens its battle now.
+void StartAtLevel(World& world, int levelNumber, TheEnumManager::DIFFICUFT difficulty);
+// Opens the first scene (the menu) now.
+void StartAtMenu(World& world);

@@ -1,0 +1,129 @@
+// holdline: the game, and its headless runs for tests, bots and benchmarks.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/Bootstrap.h"
+#include "app/Options.h"
+#include "engine/AppPaths.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/InputScript.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Runner.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "progress/ContentLoader.h"
+
+using namespace engine;
+
+namespace {
+int Fail(const std::string& msg, int code = 2) {
+  std::fprintf(stderr, "holdline: %s\n", msg.c_str());
+  return code;
+}
+
+TheEnumManager::DIFFICUFT DifficultyOf(const std::string& s) {
+  if (s == "normal") return TheEnumManager::DIFFICUFT::normal;
+  if (s == "nightmare") return TheEnumManager::DIFFICUFT::nightmare;
+  return TheEnumManager::DIFFICUFT::easy;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  std::string error;
+  if (!ParseOptions(argc, argv, opt, error)) {
+    std::fprintf(stderr, "holdline: %s\n\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  if (opt.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (opt.version) {
+    std::printf("holdline %s\n", AppPaths::Version().c_str());
+    return 0;
+  }
+  if (opt.checkContent) {
+    std::string message;
+    bool ok = CheckContent(ContentDir(opt.contentDir), message);
+    std::printf("%s\n", ok ? (message.empty() ? "content is valid" : ("content is valid; " + message).c_str())
+                           : message.c_str());
+    return ok ? 0 : 2;
+  }
+
+  if (!opt.dataDir.empty()) {
+    if (!Files::MakeDirs(opt.dataDir)) return Fail("cannot create the data directory " + opt.dataDir);
+    AppPaths::SetDataDir(opt.dataDir);
+  }
+  if (!opt.configDir.empty()) {
+    if (!Files::MakeDirs(opt.configDir)) return Fail("cannot create the config directory " + opt.configDir);
+    AppPaths::SetConfigDir(opt.configDir);
+  }
+  if (!opt.clock.empty()) {
+    LocalDateTime t;
+    if (!Clock::Parse(opt.clock, t)) return Fail("--clock needs YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS], not '" + opt.clock + "'");
+    Clock::Set(t);
+  }
+  Random::Seed(opt.seed ? *opt.seed : static_cast<uint64_t>(Clock::MillisecondsSinceEpoch()));
+  Preferences::Open(AppPaths::ConfigDir() + "/prefs.json");
+
+  InputScript script;
+  if (!opt.inputScript.empty() && !InputScript::Load(opt.inputScript, script, error))
+    return Fail(opt.inputScript + ": " + error);
+
+  // The back end first, so art can be painted only when something will be drawn.
+  std::unique_ptr<Platform> platform;
+  SdlPlatform* sdl = nullptr;
+  if (opt.headless) {
+    platform = std::make_unique<HeadlessPlatform>();
+  } else {
+    SdlConfig cfg;
+    cfg.width = opt.width;
+    cfg.height = opt.height;
+    cfg.fullscreen = opt.fullscreen;
+    cfg.audio = !opt.mute;
+    cfg.offscreen = opt.offscreen;
+    cfg.fontPath = opt.font;
+    auto p = std::make_unique<SdlPlatform>(cfg);
+    if (!p->ok()) return Fail("no window and no off-screen surface: " + p->error(), 1);
+    p->SetCaptureFrames(!opt.screenshot.empty());
+    sdl = p.get();
+    platform = std::move(p);
+  }
+  (void)sdl;
+
+  ResourceOptions res;
+  res.paintArt = !opt.headless;
+  res.synthesizeSound = !opt.headless && !opt.mute;
+  res.contentDir = opt.contentDir;
+  if (!PrepareGameResources(res, error)) return Fail(error);
+
+  int rc = 0;
+  {
+    World world;
+    world.SetAudio(&platform->Audio());
+    int w = 0, h = 0;
+    platform->WindowSize(w, h);
+    world.SetScreenSize(w, h);
+    CreatePersistentObjects(world, opt.mode);
+    if (opt.level > 0)
+      StartAtLevel(world, opt.level, DifficultyOf(opt.difficulty));
+    else
+      StartAtMenu(world);
+
+    Runner runner(world, *platform);
+    RunOptions ro;
+    ro.maxFrames = opt.frames;
+    ro.fixedStep = opt.headless || !opt.inputScript.empty() || platform->IsHeadless();
+    ro.screenshotPath = opt.screenshot;
+    ro.reportPath = opt.report;
+    ro.script = opt.inputScript.empty() ? nullptr : &script;
+    rc = runner.Run(ro);
+  }
+  Preferences::Save();
+  return rc;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Buttons that take part in the tutorial ask this before acting. While a tutorial
+// manager exists it installs its input test (a tap outside the highlighted target
+// is ignored); without one every tap is allowed.
+using TutorialInputTest = bool (*)();
+
+bool TutorialAllowsInput();
+void SetTutorialInputTest(TutorialInputTest test);  // null removes it
