@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellWorld.h"
+#include "audio/MusicManager.h"
 #include "shell/UiKit.h"
 
 using namespace shelltest;
@@ -21,23 +22,30 @@ ClipRect RectOf(const Transform* t) {
 TEST(PausePopup, ButtonsResumeReplayOrLeave) {
   struct Case {
     const char* button;
+    const char* sound;
     bool hideEvent;      // resumes the battle through OnHidePopup
     const char* scene;   // scene shown afterwards
     int newScenes;
+    bool music;          // the battle's own controller restarts it on a replay
   };
   const Case cases[] = {
-      {"buBack", true, "Gameplay", 0},
-      {"buReplay", false, "Gameplay", 1},
-      {"buLevelSelection", true, "LevelSelection", 1},
+      {"buBack", "ui_click_back", true, "Gameplay", 0, true},
+      {"buReplay", "ui_click_next", false, "Gameplay", 1, false},
+      {"buLevelSelection", "ui_click_next", true, "LevelSelection", 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    ShellWorld s;
+    ShellWorld s(1920, 1080, false, true);
     s.Enter(SCENE::Gameplay);
+    AudioSource* music = MusicManager::Instance->m_audioSource;
+    MusicManager::Play();
+    ASSERT_TRUE(music->isPlaying());
     const uint64_t battleCamera = Camera::main()->gameObject()->Id();
     s.ui->ShowPopup(POP_UP::pause);
+    EXPECT_FALSE(music->isPlaying());
     s.tw.Frame();
     s.spy.Clear();
+    s.tw.platform.audio().Clear();
 
     Transform* b = s.Popup(POP_UP::pause)->transform.Find(std::string("Panel/") + c.button);
     ASSERT_NE(b, nullptr);
@@ -48,6 +56,8 @@ TEST(PausePopup, ButtonsResumeReplayOrLeave) {
     EXPECT_EQ(s.spy.hidden, c.hideEvent ? std::vector<PopupId>{POP_UP::pause} : std::vector<PopupId>{});
     EXPECT_EQ(s.tw.world.ActiveSceneName(), c.scene);
     EXPECT_EQ(s.spy.newScenes, c.newScenes);
+    EXPECT_EQ(s.tw.platform.audio().CountOf(c.sound), 1);
+    EXPECT_EQ(music->isPlaying(), c.music);
     // Replay builds the battle scene afresh.
     EXPECT_EQ(Camera::main()->gameObject()->Id() != battleCamera, c.newScenes > 0);
   }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/AudioManagers.h"
+#include "audio/GameSounds.h"
 #include "core/TheEventManager.h"
 #include "shell/ScenePlaceholder.h"
 #include "shell/Scenes.h"
@@ -41,8 +43,13 @@ struct ShellWorld {
   EventSpy spy;
 
   // realScenes: the shell's own scene builders instead of bare ones (Gameplay stays bare).
-  explicit ShellWorld(int width = 1920, int height = 1080, bool realScenes = false) {
+  // withAudio: the sound and music managers too, with silent clips.
+  explicit ShellWorld(int width = 1920, int height = 1080, bool realScenes = false, bool withAudio = false) {
     ClearAllGameEvents();
+    if (withAudio) {
+      RegisterGameSounds(false);
+      CreateAudioManagers(tw.world);
+    }
     tw.platform.width = width;
     tw.platform.height = height;
     tw.world.SetScreenSize(width, height);
@@ -57,7 +64,12 @@ struct ShellWorld {
     tw.Frame();
     spy.Listen();
   }
-  ~ShellWorld() { ClearAllGameEvents(); }
+  ~ShellWorld() {
+    // The platform goes before the world; sources stopping on the way out must not
+    // reach its recorder.
+    tw.world.SetAudio(nullptr);
+    ClearAllGameEvents();
+  }
 
   // A whole scene change: cover, load, uncover.
   void Enter(SCENE scene) {
