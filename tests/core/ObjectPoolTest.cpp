@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "core/TheObjectPoolingManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Key = TheEnumManager::POOLING_OBJECT;
+
+class ObjectPoolTest : public ::testing::Test {
+ protected:
+  testkit::TestWorld tw;
+  int built = 0;
+  engine::Prefab bullet{"test/bullet", [this](engine::World& w) {
+                          ++built;
+                          return w.CreateObject("Bullet");
+                        }};
+
+  // Configured before it awakes, as a scene builder does.
+  TheObjectPoolingManager* MakePools(std::vector<TheObjectPoolingManager::PoolingObject> pools) {
+    engine::SceneObject* o = tw.world.CreateObject("Pools");
+    o->SetActive(false);
+    auto* m = o->AddComponent<TheObjectPoolingManager>();
+    m->LIST_POOLING_OBECJT = std::move(pools);
+    o->SetActive(true);
+    return m;
+  }
+};
+
+TEST_F(ObjectPoolTest, PoolsAreFilledWhenTheManagerAwakes) {
+  auto* m = MakePools({TheObjectPoolingManager::PoolingObject::Of(Key::bullet, &bullet, 3),
+                       TheObjectPoolingManager::PoolingObject::Of(Key::text_blood, &bullet, 0)});
+  EXPECT_EQ(TheObjectPoolingManager::Instance, m);
+  EXPECT_EQ(m->iTotalObjectPooling, 2);
+  EXPECT_EQ(built, 3);
+  auto* pool = m->GetObjectPooling(Key::bullet);
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->iTotalObject, 3);
+  for (engine::SceneObject* o : pool->LIST_POOL) {
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(o->activeSelf());
+    EXPECT_EQ(o->transform.GetPosition(), engine::Vector3(100, 100, 0));
+  }
+}
+
+TEST_F(ObjectPoolTest, AnEmptyPoolCreatesOnFirstRequestAndGrowsByOnePerBusyRequest) {
+  auto* m = MakePools({TheObjectPoolingManager::PoolingObject::Of(Key::bullet, &bullet, 0)});
+  auto* pool = m->GetObjectPooling(Key::bullet);
+  EXPECT_EQ(built, 0);
+
+  for (int n = 1; n <= 3; ++n) {
+    engine::SceneObject* o = pool->GetObject();
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(o->activeSelf()) << "handed out inactive";
+    EXPECT_EQ(o->transform.GetPosition(), engine::Vector3(100, 100, 0));
+    o->SetActive(true);  // the caller uses it
+    EXPECT_EQ(pool->iTotalObject, n);
+    EXPECT_EQ(static_cast<int>(pool->LIST_POOL.size()), n);
+  }
+  EXPECT_EQ(built, 3);
+}
+
+TEST_F(ObjectPoolTest, AnObjectThatDeactivatesItselfIsHandedOutAgain) {
+  auto* m = MakePools({TheObjectPoolingManager::PoolingObject::Of(Key::exploison_bullet, &bullet, 2)});
+  auto* pool = m->GetObjectPooling(Key::exploison_bullet);
+  engine::SceneObject* first = pool->GetObject();
+  first->SetActive(true);
+  engine::SceneObject* second = pool->GetObject();
+  ASSERT_NE(second, first);
+  second->SetActive(true);
+
+  first->SetActive(false);  // its effect is over
+  EXPECT_EQ(pool->GetObject(), first);
+  EXPECT_EQ(pool->iTotalObject, 2);
+}
+
+TEST_F(ObjectPoolTest, AKeyWithoutAPoolYieldsNone) {
+  auto* m = MakePools({TheObjectPoolingManager::PoolingObject::Of(Key::bullet, &bullet, 1)});
+  EXPECT_EQ(m->GetObjectPooling(Key::bullet_bezier_of_zombie), nullptr);
+  EXPECT_EQ(m->GetObjectPooling(Key::main_exploison_small), nullptr);
+}
+
+TEST_F(ObjectPoolTest, TheFirstPoolOfAKeyIsTheOneUsed) {
+  engine::Prefab other{"test/other", [](engine::World& w) { return w.CreateObject("Other"); }};
+  auto* m = MakePools({TheObjectPoolingManager::PoolingObject::Of(Key::bullet, &bullet, 1),
+                       TheObjectPoolingManager::PoolingObject::Of(Key::bullet, &other, 1)});
+  EXPECT_EQ(m->GetObjectPooling(Key::bullet), &m->LIST_POOLING_OBECJT[0]);
+  EXPECT_EQ(m->GetObjectPooling(Key::bullet)->GetObject()->name, "Bullet");
+}
+
+}  // namespace

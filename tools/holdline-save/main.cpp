@@ -1,0 +1,86 @@
+// holdline-save: reads and writes save files for support.
+//
+//   holdline-save decode FILE            prints the player record's XML
+//   holdline-save encode < in.xml > out  enciphers a player record's XML
+//
+// Both use the game's pass-phrase setting (HOLDLINE_SAVE_PASSPHRASE, else
+// "save_passphrase" in the config folder's holdline.json, else the built-in one).
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "progress/TheDataManager.h"
+#include "progress/TheEncryptionManager.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: holdline-save decode FILE\n"
+               "       holdline-save encode < record.xml > PlayerData.xml\n";
+  return 2;
+}
+
+int Decode(const std::string& path) {
+  if (!engine::Files::Exists(path)) {
+    std::cerr << "holdline-save: " << path << ": no such file\n";
+    return 1;
+  }
+  auto text = engine::Files::Read(path, TheDataManager::kMaxSaveBytes);
+  if (!text) {
+    std::cerr << "holdline-save: " << path << ": cannot be read or larger than 4 MiB\n";
+    return 1;
+  }
+  if (!TheEncryptionManager::Base64Decode(*text)) {
+    std::cerr << "holdline-save: " << path << ": not a save file (not Base64 text)\n";
+    return 1;
+  }
+  auto plain = TheEncryptionManager::DecryptData(*text);
+  if (!plain) {
+    std::cerr << "holdline-save: " << path
+              << ": cannot be deciphered (damaged, or written with another pass phrase)\n";
+    return 1;
+  }
+  TheDataManager::ThePlayerData record;
+  std::string why;
+  if (!TheDataManager::ParsePlayerData(*plain, record, why)) {
+    std::cerr << "holdline-save: " << path << ": deciphered, but not a player record: " << why << "\n";
+    return 1;
+  }
+  std::cout << *plain;
+  if (!plain->empty() && plain->back() != '\n') std::cout << '\n';
+  return std::cout.good() ? 0 : 1;
+}
+
+int Encode() {
+  std::string xml((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  if (xml.size() > TheDataManager::kMaxSaveBytes) {
+    std::cerr << "holdline-save: input larger than 4 MiB\n";
+    return 1;
+  }
+  // Only what the game can load again is written.
+  TheDataManager::ThePlayerData record;
+  std::string why;
+  if (!TheDataManager::ParsePlayerData(xml, record, why)) {
+    std::cerr << "holdline-save: input is not a player record: " << why << "\n";
+    return 1;
+  }
+  std::string out = TheEncryptionManager::EncryptData(xml);
+  if (out.empty()) {
+    std::cerr << "holdline-save: the cipher is not available\n";
+    return 1;
+  }
+  std::cout << out;
+  return std::cout.good() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string cmd = argc > 1 ? argv[1] : "";
+  if (cmd == "decode" && argc == 3) return Decode(argv[2]);
+  if (cmd == "encode" && argc == 2) return Encode();
+  return Usage();
+}
