@@ -127,11 +127,13 @@ PopupFrame AddPopupFrame(Transform* parent, std::string name, std::string title,
   f.dimmer = AddDimmer(&f.root->transform);
   f.panel = AddPanel(&f.root->transform, "Panel", {0, 0}, size);
   Transform* p = &f.panel->gameObject()->transform;
-  f.title = AddText(p, "Title", std::move(title), {0, size.y / 2 - 72}, {size.x - 2 * kCloseSize.x - 40, 100},
+  // Below the frame's top border, clear of the close button.
+  f.title = AddText(p, "Title", std::move(title), {0, size.y / 2 - 110}, {size.x - 2 * kCloseSize.x - 80, 100},
                     kTitleFont);
   f.title->outlineWidth = kTitleOutline;
   if (withClose) {
-    Vector2 at{size.x / 2 - kCloseSize.x / 2 - 20, size.y / 2 - kCloseSize.y / 2 - 20};
+    // Over the panel's top-right corner, the usual place for a close button.
+    Vector2 at{size.x / 2 - 30, size.y / 2 - 30};
     Image* img = AddImage(p, "buClose", "ui/close", at, kCloseSize, ToneTint(Tone::Red));
     f.close = img->gameObject()->AddComponent<Button>();
     f.close->targetGraphic = img;

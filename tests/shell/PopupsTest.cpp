@@ -113,8 +113,23 @@ TEST(Popups, EveryPopupIsDrawnOnScreenAboveTheScene) {
     panel->gameObject()->GetComponentsInChildren(texts);
     std::vector<Button*> buttons;
     panel->gameObject()->GetComponentsInChildren(buttons);
-    for (Text* t : texts) EXPECT_TRUE(Inside(RectOf(t->transform()), frame)) << t->gameObject()->name;
-    for (Button* b : buttons) EXPECT_TRUE(Inside(RectOf(b->transform()), frame)) << b->gameObject()->name;
+    // Everything sits inside the panel, but the close button may overhang its corner.
+    auto isClose = [](const Component* c) {
+      for (const Transform* t = c->transform(); t; t = t->parent())
+        if (t->gameObject()->name == "buClose") return true;
+      return false;
+    };
+    for (Text* t : texts) {
+      if (!isClose(t)) EXPECT_TRUE(Inside(RectOf(t->transform()), frame)) << t->gameObject()->name;
+    }
+    for (Button* b : buttons) {
+      if (!isClose(b)) EXPECT_TRUE(Inside(RectOf(b->transform()), frame)) << b->gameObject()->name;
+    }
+    if (Transform* close = panel->Find("buClose")) {
+      ClipRect r = RectOf(close);
+      EXPECT_TRUE(Inside(r, screen));
+      EXPECT_TRUE(r.x0 < frame.x1 && r.y1 > frame.y0) << "the close button overlaps the panel's corner";
+    }
 
     // Drawn, and after the scene's own title.
     Text* title = panel->Find("Title")->gameObject()->GetComponent<Text>();
