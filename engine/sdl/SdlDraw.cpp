@@ -1,0 +1,201 @@
+#include "engine/sdl/SdlDraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/sdl/SdlText.h"
+
+namespace engine {
+namespace {
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+int Round(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+}  // namespace
+
+SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& fontPath) : renderer_(renderer) {
+  vertices_.reserve(4 * 4096);
+  indices_.reserve(6 * 4096);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  // Page pixels come premultiplied; blend them as such where the renderer can.
+  SDL_BlendMode pre = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                 SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  premultiplied_ = probe && SDL_SetTextureBlendMode(probe, pre) == 0 && SDL_SetRenderDrawBlendMode(renderer_, pre) == 0;
+  if (probe) SDL_DestroyTexture(probe);
+  blend_ = premultiplied_ ? pre : SDL_BLENDMODE_BLEND;
+  text_ = std::make_unique<SdlText>(renderer_, premultiplied_, blend_);
+  if (!text_->Open(fontPath)) Log::Info("text: " + text_->error() + "; text will not be drawn");
+}
+
+SdlDraw::~SdlDraw() {
+  text_.reset();
+  for (auto& p : pages_)
+    if (p.texture) SDL_DestroyTexture(p.texture);
+}
+
+bool SdlDraw::hasFont() const { return text_->ok(); }
+const std::string& SdlDraw::fontError() const { return text_->error(); }
+
+SDL_Color SdlDraw::VertexColor(const Color& c) const {
+  float a = std::clamp(c.a, 0.0f, 1.0f);
+  if (premultiplied_) return {Byte(c.r * a), Byte(c.g * a), Byte(c.b * a), Byte(a)};
+  return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(a)};
+}
+
+SDL_Texture* SdlDraw::TextureForPage(int index) {
+  if (index < 0) return nullptr;
+  if (index >= SpriteAtlas::PageCount()) return nullptr;
+  const AtlasPage& page = SpriteAtlas::Page(index);
+  if (page.width <= 0 || page.height <= 0 ||
+      page.pixels.size() < static_cast<size_t>(page.width) * static_cast<size_t>(page.height))
+    return nullptr;  // not painted (or not yet): nothing to show
+  if (pages_.size() <= static_cast<size_t>(index)) pages_.resize(static_cast<size_t>(index) + 1);
+  PageTexture& t = pages_[static_cast<size_t>(index)];
+  bool same = t.pixels == page.pixels.data() && t.version == page.version && t.width == page.width &&
+              t.height == page.height;
+  if (same) return t.failed ? nullptr : t.texture;
+  Flush();  // quads batched so far were meant for the old pixels
+  if (t.texture && (t.width != page.width || t.height != page.height)) {
+    SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
+  }
+  t.pixels = page.pixels.data();
+  t.version = page.version;
+  t.width = page.width;
+  t.height = page.height;
+  t.failed = false;
+  if (!t.texture) {
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width,
+                                  page.height);
+    if (!t.texture) {
+      Log::Info("render: cannot create a texture for atlas page " + std::to_string(index) + " (" +
+                std::to_string(page.width) + "x" + std::to_string(page.height) + "): " + SDL_GetError());
+      t.failed = true;
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(t.texture, blend_);
+    // The software renderer's linear scaling stretches through a temporary surface
+    // per quad; nearest keeps it usable.
+    SDL_SetTextureScaleMode(t.texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  }
+  const void* src = page.pixels.data();
+  if (!premultiplied_) {
+    // Straight alpha for renderers without a premultiplied blend.
+    convert_.resize(page.pixels.size());
+    for (size_t i = 0; i < page.pixels.size(); ++i) {
+      uint32_t p = page.pixels[i], a = p >> 24;
+      if (a == 0 || a == 255) {
+        convert_[i] = a ? p : 0;
+        continue;
+      }
+      auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+      convert_[i] = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+    }
+    src = convert_.data();
+  }
+  SDL_UpdateTexture(t.texture, nullptr, src, page.width * 4);
+  ++stats_.textureUploads;
+  return t.texture;
+}
+
+void SdlDraw::Use(SDL_Texture* texture) {
+  if (texture == batchTexture_) return;
+  Flush();
+  batchTexture_ = texture;
+}
+
+void SdlDraw::PushRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                       SDL_Color c) {
+  int base = static_cast<int>(vertices_.size());
+  vertices_.push_back({{x0, y0}, c, {u0, v0}});
+  vertices_.push_back({{x1, y0}, c, {u1, v0}});
+  vertices_.push_back({{x1, y1}, c, {u1, v1}});
+  vertices_.push_back({{x0, y1}, c, {u0, v1}});
+  for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+  ++stats_.quads;
+}
+
+void SdlDraw::Flush() {
+  if (vertices_.empty()) return;
+  if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, blend_);
+  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+  ++stats_.geometryCalls;
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlDraw::SetClip(int clip, const DrawList& list) {
+  if (clip < 0 || static_cast<size_t>(clip) >= list.clips.size()) clip = -1;
+  if (clip == currentClip_) return;
+  Flush();
+  currentClip_ = clip;
+  SDL_Rect r = viewportRect_;
+  if (clip >= 0) {
+    const ClipRect& c = list.clips[static_cast<size_t>(clip)];
+    int x0 = Round(viewport_.ToWindowX(std::min(c.x0, c.x1))), x1 = Round(viewport_.ToWindowX(std::max(c.x0, c.x1)));
+    int y0 = Round(viewport_.ToWindowY(std::min(c.y0, c.y1))), y1 = Round(viewport_.ToWindowY(std::max(c.y0, c.y1)));
+    SDL_Rect want{x0, y0, x1 - x0, y1 - y0};
+    if (!SDL_IntersectRect(&want, &viewportRect_, &r)) r = SDL_Rect{0, 0, 0, 0};
+  }
+  // SDL treats an empty clip rectangle as no clipping at all, so remember it instead.
+  clipEmpty_ = r.w <= 0 || r.h <= 0;
+  if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlDraw::Draw(const DrawList& list, int width, int height) {
+  stats_ = {};
+  viewport_ = Viewport::Fit(width, height);
+  int vx0 = Round(viewport_.x), vy0 = Round(viewport_.y);
+  viewportRect_ = {vx0, vy0, Round(viewport_.x + viewport_.w) - vx0, Round(viewport_.y + viewport_.h) - vy0};
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Color& bg = list.background;
+  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  if (viewportRect_.w > 0 && viewportRect_.h > 0) SDL_RenderFillRect(renderer_, &viewportRect_);
+
+  batchTexture_ = nullptr;
+  currentClip_ = -2;
+  for (const DrawCommand& c : list.commands) {
+    SetClip(c.clip, list);
+    if (clipEmpty_) continue;
+    if (c.kind == DrawCommand::Kind::Text) {
+      text_->Draw(*this, c, viewport_);
+      continue;
+    }
+    if (c.color.a <= 0) continue;
+    const Sprite* s = c.sprite ? c.sprite : SpriteAtlas::White();
+    // Solid quads go untextured, which the software renderer fills much faster.
+    SDL_Texture* tex = s->page < 0 ? nullptr : TextureForPage(s->page);
+    if (s->page >= 0 && !tex) continue;
+    float u0 = 0.5f, v0 = 0.5f, u1 = 0.5f, v1 = 0.5f;
+    if (s->page >= 0) {
+      const PageTexture& t = pages_[static_cast<size_t>(s->page)];
+      u0 = c.u0 / t.width;
+      u1 = c.u1 / t.width;
+      v0 = c.v0 / t.height;
+      v1 = c.v1 / t.height;
+    }
+    Use(tex);
+    SDL_Color col = VertexColor(c.color);
+    // Corners come bottom-left, bottom-right, top-right, top-left; page rows grow down.
+    // They go out from the top-left clockwise: the software renderer then recognises
+    // an upright quad as a rectangle and copies it instead of rasterising triangles.
+    const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    int base = static_cast<int>(vertices_.size());
+    for (int k : {3, 2, 1, 0})
+      vertices_.push_back({{viewport_.ToWindowX(c.p[k].x), viewport_.ToWindowY(c.p[k].y)}, col, {uv[k][0], uv[k][1]}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    ++stats_.quads;
+  }
+  Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace engine

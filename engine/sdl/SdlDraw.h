@@ -1,0 +1,83 @@
+#pragma once
+// Turns a DrawList into SDL_RenderGeometry calls: sprite pages become textures
+// (re-uploaded when a page's version changes), consecutive quads sharing a texture and
+// a clip rectangle go out in one call, and text is laid out from a glyph atlas.
+// Internal to the SDL back end.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Render.h"
+#include "engine/sdl/Viewport.h"
+
+namespace engine {
+
+class SdlText;
+
+class SdlDraw {
+ public:
+  // fontPath: a TTF/TTC file; without one, text commands draw nothing.
+  SdlDraw(SDL_Renderer* renderer, const std::string& fontPath);
+  ~SdlDraw();
+  SdlDraw(const SdlDraw&) = delete;
+  SdlDraw& operator=(const SdlDraw&) = delete;
+
+  // Draws the whole list into a target of width x height pixels (not presented).
+  void Draw(const DrawList& list, int width, int height);
+
+  // Premultiplied blending when the renderer supports it; otherwise textures are
+  // stored with straight alpha and drawn with plain alpha blending.
+  bool premultiplied() const { return premultiplied_; }
+  SDL_BlendMode blendMode() const { return blend_; }
+  bool hasFont() const;
+  const std::string& fontError() const;
+
+  // Used by the text layout: quads into the current batch.
+  void Use(SDL_Texture* texture);
+  void PushRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color c);
+  void Flush();
+  SDL_Color VertexColor(const Color& c) const;
+
+  struct Stats {
+    int geometryCalls = 0;
+    int quads = 0;
+    int glyphsRendered = 0;  // glyph cache misses this frame
+    int textureUploads = 0;
+    int atlasResets = 0;  // the glyph atlas was full and emptied
+  };
+  const Stats& stats() const { return stats_; }
+  Stats& mutableStats() { return stats_; }
+
+ private:
+  struct PageTexture {
+    SDL_Texture* texture = nullptr;
+    const void* pixels = nullptr;
+    uint32_t version = 0;
+    int width = 0, height = 0;
+    bool failed = false;
+  };
+  SDL_Texture* TextureForPage(int page);
+  void SetClip(int clip, const DrawList& list);
+
+  SDL_Renderer* renderer_;
+  bool premultiplied_ = false;
+  bool software_ = false;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  std::vector<PageTexture> pages_;
+  std::vector<uint32_t> convert_;  // scratch for straight-alpha uploads
+  std::unique_ptr<SdlText> text_;
+  Viewport viewport_;
+  SDL_Rect viewportRect_{};
+
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  int currentClip_ = -2;
+  bool clipEmpty_ = false;
+  Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+// Off-screen rendering through the SDL back end, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/sdl/Viewport.h"
+#include "sdl/SdlFixture.h"
+
+namespace {
+
+using namespace sdltest;
+
+TEST_F(SdlRender, QuadsSpritesAndChineseTextLandWhereTheListSays) {
+  auto p = Open();
+  const engine::Sprite* tone = TwoToneSprite();
+  std::string wave = "波: 1/5";
+  DrawList list;
+  list.background = kBgColor;
+  list.commands.push_back(Quad(150, 150, 450, 450, Color(1, 1, 0, 1)));  // window 100..300
+  list.commands.push_back(Quad(600, 300, 1200, 900, Color::White(), tone));  // window 400..800, 200..600
+  list.commands.push_back(Text(&wave, 1300, 100, 1900, 300, 80, Color::White()));  // window 867..1267, 67..200
+  Frame f = Draw(*p, list);
+  ASSERT_EQ(1280, f.width());
+  ASSERT_EQ(720, f.height());
+
+  ExpectColor(f, 200, 200, {255, 255, 0});
+  ExpectColor(f, 600, 300, {255, 0, 0});  // the page's top rows at the top
+  // Premultiplied half green over the background: 0x80 + bg * (1 - 0x80/255).
+  ExpectColor(f, 600, 500, {25, 166, 51});
+  ExpectColor(f, 50, 650, kBg);
+  ExpectColor(f, 305, 200, kBg);  // right after the yellow quad's edge
+
+  EXPECT_GT(f.CountUnlike(867, 67, 1267, 200, kBg), 500);
+  EXPECT_GT(f.CountUnlike(867, 67, 1267, 200, {255, 255, 255}, 30), 500);  // not a white block either
+  EXPECT_EQ(0, f.CountUnlike(867, 220, 1267, 400, kBg));
+}
+
+TEST_F(SdlRender, VirtualScreenIsLetterboxedIntoOtherShapes) {
+  struct Case {
+    int w, h;
+    float scale, x, y;
+  } cases[] = {{1024, 768, 1024 / 1920.0f, 0, 96}, {2520, 1080, 1, 300, 0}, {1280, 720, 2 / 3.0f, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    engine::Viewport vp = engine::Viewport::Fit(c.w, c.h);
+    EXPECT_NEAR(c.scale, vp.scale, 1e-5);
+    EXPECT_NEAR(c.x, vp.x, 1e-3);
+    EXPECT_NEAR(c.y, vp.y, 1e-3);
+
+    auto p = Open(c.w, c.h);
+    DrawList list;
+    list.background = kBgColor;
+    list.commands.push_back(Quad(0, 0, 100, 100, Color(1, 0, 0, 1)));
+    list.commands.push_back(Quad(1820, 980, 1920, 1080, Color(0, 1, 0, 1)));
+    list.commands.push_back(Quad(-500, 500, 2400, 520, Color(0, 0, 1, 1)));  // wider than the screen
+    Frame f = Draw(*p, list);
+    int x0 = static_cast<int>(c.x), y0 = static_cast<int>(c.y);
+    int x1 = c.w - x0 - 1, y1 = c.h - y0 - 1;
+    ExpectColor(f, x0 + 2, y0 + 2, {255, 0, 0});
+    ExpectColor(f, x1 - 2, y1 - 2, {0, 255, 0});
+    ExpectColor(f, x0 + 2, y1 - 2, kBg);
+    if (c.y > 0) {
+      ExpectColor(f, c.w / 2, y0 - 2, {0, 0, 0});
+      ExpectColor(f, c.w / 2, y1 + 2, {0, 0, 0});
+    }
+    if (c.x > 0) {
+      int band = static_cast<int>(vp.ToWindowY(510));
+      ExpectColor(f, x0 - 2, band, {0, 0, 0});  // the bars stay black
+      ExpectColor(f, x1 + 2, band, {0, 0, 0});
+      ExpectColor(f, x0 + 2, band, {0, 0, 255});
+    }
+  }
+}
+
+TEST_F(SdlRender, ClipRectanglesLimitDrawingIncludingEmptyOnes) {
+  auto p = Open();
+  std::string label = "关卡 3";
+  DrawList list;
+  list.background = kBgColor;
+  list.clips.push_back({0, 0, 960, 1080});   // left half
+  list.clips.push_back({300, 300, 300, 600});  // empty: scrolled out of view
+  DrawCommand left = Quad(0, 0, 1920, 540, Color::White());
+  left.clip = 0;
+  DrawCommand none = Quad(0, 540, 1920, 1080, Color::White());
+  none.clip = 1;
+  DrawCommand hidden = Text(&label, 0, 540, 1920, 1080, 200, Color::White());
+  hidden.clip = 1;
+  list.commands = {left, none, hidden};
+  Frame f = Draw(*p, list);
+  ExpectColor(f, 100, 100, {255, 255, 255});
+  ExpectColor(f, 637, 100, {255, 255, 255});
+  ExpectColor(f, 643, 100, kBg);
+  EXPECT_EQ(0, f.CountUnlike(0, 362, 1280, 720, kBg));
+}
+
+TEST_F(SdlRender, SpritePagesFollowTheirVersionAndOrientation) {
+  auto p = Open();
+  const engine::Sprite* tone = TwoToneSprite();
+  DrawCommand upright = Quad(0, 0, 600, 600, Color::White(), tone);     // window 0..400
+  DrawCommand flipped = Quad(900, 0, 1500, 600, Color::White(), tone);  // window 600..1000
+  std::swap(flipped.v0, flipped.v1);
+  DrawCommand tinted = Quad(0, 750, 300, 1050, Color(0, 0, 1, 1), tone);       // window 0..200, 500..700
+  DrawCommand faded = Quad(450, 750, 750, 1050, Color(1, 1, 1, 0.5f), tone);  // window 300..500
+  DrawList list;
+  list.background = kBgColor;
+  list.commands = {upright, flipped, tinted, faded};
+  Frame f = Draw(*p, list);
+  ExpectColor(f, 200, 50, {255, 0, 0});
+  ExpectColor(f, 800, 350, {255, 0, 0});  // flipped: red at the bottom
+  ExpectColor(f, 800, 50, {25, 166, 51});
+  // The colour multiplies the texel: a blue tint turns red black and the half-clear
+  // green into half-clear black.
+  ExpectColor(f, 100, 550, {0, 0, 0});
+  ExpectColor(f, 100, 650, {25, 38, 51});
+  // Half alpha fades the opaque red to halfway over the background.
+  ExpectColor(f, 400, 550, {153, 38, 51});
+
+  // Repaint the page: the texture follows the version.
+  auto& page = engine::SpriteAtlas::Page(tone->page);
+  std::fill(page.pixels.begin(), page.pixels.end(), 0xFF0000FFu);
+  ++page.version;
+  f = Draw(*p, list);
+  ExpectColor(f, 200, 50, {0, 0, 255});
+  ExpectColor(f, 200, 350, {0, 0, 255});
+
+  // A page that was never painted draws nothing rather than garbage.
+  int blank = engine::SpriteAtlas::AddPage(32, 32);
+  engine::SpriteAtlas::Page(blank).pixels.clear();
+  engine::Sprite s;
+  s.name = "unpainted";
+  s.page = blank;
+  s.w = s.h = 32;
+  DrawList only;
+  only.background = kBgColor;
+  only.commands = {Quad(0, 0, 1920, 1080, Color::White(), engine::SpriteAtlas::AddSprite(s))};
+  f = Draw(*p, only);
+  EXPECT_EQ(0, f.CountUnlike(0, 0, 1280, 720, kBg));
+}
+
+TEST_F(SdlRender, ScreenshotIsThePresentedFrameAsPng) {
+  auto p = Open();
+  auto path = std::filesystem::temp_directory_path() / ("holdline_shot_" + std::to_string(::getpid()) + ".png");
+  std::string error;
+  EXPECT_FALSE(p->SaveScreenshot(path.string(), &error));  // nothing presented yet
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  DrawList list;
+  list.background = kBgColor;
+  list.commands.push_back(Quad(0, 0, 960, 1080, Color(1, 0, 0, 0.5f)));
+  p->Present(list);
+  ASSERT_TRUE(p->SaveScreenshot(path.string(), &error)) << error;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(0, std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(0, std::memcmp(png.data() + 12, "IHDR", 4));
+  auto be32 = [&](size_t at) { return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3]; };
+  EXPECT_EQ(1280, be32(16));
+  EXPECT_EQ(720, be32(20));
+}
+
+}  // namespace
