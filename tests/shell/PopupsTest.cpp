@@ -120,10 +120,12 @@ TEST(Popups, EveryPopupIsDrawnOnScreenAboveTheScene) {
       return false;
     };
     for (Text* t : texts) {
-      if (!isClose(t)) EXPECT_TRUE(Inside(RectOf(t->transform()), frame)) << t->gameObject()->name;
+      if (isClose(t)) continue;
+      EXPECT_TRUE(Inside(RectOf(t->transform()), frame)) << t->gameObject()->name;
     }
     for (Button* b : buttons) {
-      if (!isClose(b)) EXPECT_TRUE(Inside(RectOf(b->transform()), frame)) << b->gameObject()->name;
+      if (isClose(b)) continue;
+      EXPECT_TRUE(Inside(RectOf(b->transform()), frame)) << b->gameObject()->name;
     }
     if (Transform* close = panel->Find("buClose")) {
       ClipRect r = RectOf(close);
