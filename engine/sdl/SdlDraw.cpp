@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlText.h"
 
 namespace engine {
@@ -27,7 +28,14 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& fontPath) : renderer
   if (probe) SDL_DestroyTexture(probe);
   blend_ = premultiplied_ ? pre : SDL_BLENDMODE_BLEND;
   text_ = std::make_unique<SdlText>(renderer_, premultiplied_, blend_);
-  if (!text_->Open(fontPath)) Log::Info("text: " + text_->error() + "; text will not be drawn");
+  if (!text_->Open(fontPath)) {
+    std::string first = text_->error();
+    // A wrong font setting should not cost the game all its text.
+    if (fontPath != SdlConfig::kDefaultFont && text_->Open(SdlConfig::kDefaultFont))
+      Log::Info("text: " + first + "; using " + SdlConfig::kDefaultFont);
+    else
+      Log::Info("text: " + first + "; text will not be drawn");
+  }
 }
 
 SdlDraw::~SdlDraw() {

@@ -170,7 +170,7 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
   }
   m.events = true;
 
-  std::string why = "asked for";
+  std::string why = "as configured";
   bool windowed = !config.offscreen && m.OpenWindow(why);
   if (!windowed) {
     if (m.video) {
@@ -188,7 +188,8 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
   if (windowed)
     Log::Info("sdl: window " + size + ", renderer " + m.rendererName + (config.vsync ? ", vsync" : ""));
   else
-    Log::Info("sdl: off screen " + size + ", software renderer (no window: " + why + ")");
+    Log::Info("sdl: off screen " + size + ", software renderer (" +
+              (config.offscreen ? why : "no display: " + why) + ")");
 
   m.draw = std::make_unique<SdlDraw>(m.renderer, config.fontPath);
   if (config.audio) m.audio = std::make_unique<SdlAudio>();

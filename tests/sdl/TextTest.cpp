@@ -192,4 +192,20 @@ TEST_F(SdlTextDraw, MalformedAndControlCharactersStillDraw) {
   EXPECT_GT(f.CountUnlike(0, 0, f.width(), f.height(), kBg), 200);
 }
 
+TEST_F(SdlTextDraw, UnreadableFontSettingFallsBackToTheDefaultFont) {
+  engine::SdlConfig cfg;
+  cfg.offscreen = true;
+  cfg.audio = false;
+  cfg.fontPath = "/nonexistent/font.ttf";
+  engine::SdlPlatform p(cfg);
+  ASSERT_TRUE(p.ok());
+  EXPECT_TRUE(p.hasFont());
+  std::string label = "关卡 3";
+  DrawList list;
+  list.background = kBgColor;
+  list.commands.push_back(Text(&label, 0, 0, 1920, 1080, 90, Color::White()));
+  Frame f = Draw(p, list);
+  EXPECT_GT(f.CountUnlike(0, 0, f.width(), f.height(), kBg), 200);
+}
+
 }  // namespace
