@@ -1,7 +1,10 @@
 // Saving and loading a full player record (every catalog bound): each under 5 ms.
+// Save and load include the durable writes (fsync of the save, or of the backup a
+// load refreshes); HOLDLINE_BENCH_DIR picks the folder, so the disk can be compared.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -16,7 +19,10 @@ namespace {
 class SaveFixture {
  public:
   SaveFixture() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "holdline-bench-XXXXXX").string();
+    const char* base = std::getenv("HOLDLINE_BENCH_DIR");
+    std::string tmpl =
+        ((base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "holdline-bench-XXXXXX")
+            .string();
     dir_ = mkdtemp(tmpl.data());
     AppPaths::SetDataDir(dir_ + "/data");
     AppPaths::SetConfigDir(dir_ + "/config");
@@ -68,6 +74,25 @@ void BM_LoadDataPlayer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadDataPlayer)->Unit(benchmark::kMillisecond);
+
+// The game's own work without the disk: XML, cipher and Base64 each way.
+void BM_EncodeRecord(benchmark::State& state) {
+  TheDataManager* dm = Fixture().dm();
+  for (auto _ : state) benchmark::DoNotOptimize(TheDataManager::EncodeSaveFile(dm->THE_DATA_PLAYER()));
+}
+BENCHMARK(BM_EncodeRecord)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeRecord(benchmark::State& state) {
+  TheDataManager* dm = Fixture().dm();
+  const std::string text = TheDataManager::EncodeSaveFile(dm->THE_DATA_PLAYER());
+  for (auto _ : state) {
+    TheDataManager::ThePlayerData record;
+    std::string why;
+    if (!TheDataManager::DecodeSaveFile(text, record, why)) state.SkipWithError("decode failed");
+    benchmark::DoNotOptimize(record);
+  }
+}
+BENCHMARK(BM_DecodeRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -41,8 +41,8 @@ void TheDataManager::Awake() {
 }
 
 void TheDataManager::Start() {
-  // CreateGameData may have run Init already.
-  if (PATH_OF_PLAYER_DATA_XML.empty()) Init();
+  // A duplicate on its way out stays idle; CreateGameData may have run Init already.
+  if (Instance == this && PATH_OF_PLAYER_DATA_XML.empty()) Init();
 }
 
 void TheDataManager::OnDestroy() {
