@@ -197,8 +197,16 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
     // an upright quad as a rectangle and copies it instead of rasterising triangles.
     const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     int base = static_cast<int>(vertices_.size());
-    for (int k : {3, 2, 1, 0})
-      vertices_.push_back({{viewport_.ToWindowX(c.p[k].x), viewport_.ToWindowY(c.p[k].y)}, col, {uv[k][0], uv[k][1]}});
+    for (int k : {3, 2, 1, 0}) {
+      float x = viewport_.ToWindowX(c.p[k].x), y = viewport_.ToWindowY(c.p[k].y);
+      // The software renderer truncates rectangle edges separately, which opens
+      // one-pixel gaps between neighbouring quads (sliced images); whole pixels don't.
+      if (software_) {
+        x = std::floor(x + 0.5f);
+        y = std::floor(y + 0.5f);
+      }
+      vertices_.push_back({{x, y}, col, {uv[k][0], uv[k][1]}});
+    }
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
     ++stats_.quads;
   }

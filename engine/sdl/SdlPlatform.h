@@ -30,7 +30,8 @@ struct SdlConfig {
   bool vsync = true;
   bool audio = true;       // false: no device is opened, Audio() is silent
   bool offscreen = false;  // render into a surface even when a display exists
-  // A TTF/TTC file. Empty: $HOLDLINE_FONT if set, else DefaultFontPath().
+  // A TTF/TTC file; empty means DefaultFontPath(). When it cannot be read,
+  // kDefaultFont is tried before giving up on text.
   std::string fontPath;
   std::string title = "Hold the Line";
 
@@ -55,7 +56,7 @@ class SdlPlatform : public Platform {
   bool offscreen() const;
   // The SDL renderer in use ("opengl", "software", ...).
   std::string rendererName() const;
-  // False when the font could not be loaded (text then draws nothing; the log says why).
+  // False when no font could be loaded (text then draws nothing; the log says why).
   bool hasFont() const;
 
   bool PollEvents(std::vector<InputEvent>& out) override;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,27 @@ TEST_F(SdlRender, ClipRectanglesLimitDrawingIncludingEmptyOnes) {
   ExpectColor(f, 637, 100, {255, 255, 255});
   ExpectColor(f, 643, 100, kBg);
   EXPECT_EQ(0, f.CountUnlike(0, 362, 1280, 720, kBg));
+}
+
+TEST_F(SdlRender, NeighbouringQuadsLeaveNoGapAtFractionalEdges) {
+  auto p = Open();
+  DrawList list;
+  list.background = kBgColor;
+  // Shared edges that land between window pixels (2/3 of a virtual pixel each).
+  const float edges[] = {301, 302, 303.5f, 450.25f, 1000.1f};
+  for (size_t i = 0; i < std::size(edges); ++i) {
+    float e = edges[i], y0 = 100.0f + 150.0f * i;
+    list.commands.push_back(Quad(e - 100, y0, e, y0 + 90, Color::White()));
+    list.commands.push_back(Quad(e, y0, e + 100, y0 + 90, Color::White()));
+    list.commands.push_back(Quad(1500, e - 200, 1590, e, Color::White()));  // stacked vertically
+    list.commands.push_back(Quad(1500, e, 1590, e + 100, Color::White()));
+  }
+  Frame f = Draw(*p, list);
+  for (size_t i = 0; i < std::size(edges); ++i) {
+    int e = static_cast<int>(edges[i] * 2 / 3), y = static_cast<int>((130.0f + 150.0f * i) * 2 / 3);
+    EXPECT_EQ(0, f.CountUnlike(e - 20, y, e + 20, y + 1, {255, 255, 255})) << "across x " << edges[i];
+    EXPECT_EQ(0, f.CountUnlike(1020, e - 20, 1021, e + 20, {255, 255, 255})) << "across y " << edges[i];
+  }
 }
 
 TEST_F(SdlRender, SpritePagesFollowTheirVersionAndOrientation) {
