@@ -19,7 +19,8 @@ class SdlText;
 
 class SdlDraw {
  public:
-  // fontPath: a TTF/TTC file; without one, text commands draw nothing.
+  // fontPath: a TTF/TTC file (the default font is tried if it cannot be read);
+  // without any, text commands draw nothing.
   SdlDraw(SDL_Renderer* renderer, const std::string& fontPath);
   ~SdlDraw();
   SdlDraw(const SdlDraw&) = delete;
@@ -35,7 +36,8 @@ class SdlDraw {
   bool hasFont() const;
   const std::string& fontError() const;
 
-  // Used by the text layout: quads into the current batch.
+  // Used by the text layout: quads into the current batch. A null texture batches
+  // solid (untextured) quads.
   void Use(SDL_Texture* texture);
   void PushRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color c);
   void Flush();
