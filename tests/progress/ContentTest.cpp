@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgressFixture.h"
+#include "art/Art.h"
 
 namespace progress_test {
 namespace {
@@ -57,6 +58,18 @@ TEST(ShippedContent, MakesAProgression) {
   EXPECT_EQ(kinds.size(), 14u);
   // Later levels are longer.
   EXPECT_GT(c.levels.back()->iTotalWave, first->iTotalWave);
+}
+
+TEST(ShippedContent, NamesOnlySpritesTheArtPaints) {
+  EnsureShippedContent();
+  art::PrepareArt(false);
+  std::string message;
+  EXPECT_TRUE(CheckContent(ContentDir(), message));
+  EXPECT_EQ(message, "");
+  ResolveContentReferences();
+  const GameContent& c = GameContent::Current();
+  EXPECT_NE(c.guns[0]->sprIcon, nullptr);
+  EXPECT_NE(c.levels[0]->sprBackground, nullptr);
 }
 
 // A copy of the shipped content with one file changed.
