@@ -1,0 +1,236 @@
+// Rigs of painted parts: the bone table clips pose, and the builder of part trees.
+#include <algorithm>
+#include <cmath>
+
+#include "art/CharactersKit.h"
+#include "engine/Sprite.h"
+
+namespace art::chars {
+
+using engine::SceneObject;
+using engine::SpriteRenderer;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+void Rig::SetBone(int id, Transform* t) {
+  if (id >= static_cast<int>(bones.size())) bones.resize(static_cast<size_t>(id) + 1);
+  bones[static_cast<size_t>(id)] = {t, t->localPosition, t->localRotation, t->localScale};
+}
+
+void Rig::AddRenderer(SpriteRenderer* r) {
+  renderers.push_back(r);
+  alpha.push_back(r->color.a);
+}
+
+void Rig::Rest() {
+  for (Bone& b : bones) {
+    if (!b.t) continue;
+    b.t->localPosition = b.pos;
+    b.t->localRotation = b.rot;
+    b.t->localScale = b.scale;
+  }
+  for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->color.a = alpha[i];
+}
+
+void Rig::Rot(int id, float degrees) {
+  if (Has(id)) bones[static_cast<size_t>(id)].t->localRotation += degrees;
+}
+
+void Rig::Move(int id, float dx, float dy) {
+  if (!Has(id)) return;
+  Vector3& p = bones[static_cast<size_t>(id)].t->localPosition;
+  p.x += dx;
+  p.y += dy;
+}
+
+void Rig::Scale(int id, float sx, float sy) {
+  if (!Has(id)) return;
+  Vector3& s = bones[static_cast<size_t>(id)].t->localScale;
+  s.x *= sx;
+  s.y *= sy;
+}
+
+void Rig::Fade(float a) {
+  a = std::clamp(a, 0.0f, 1.0f);
+  for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->color.a = alpha[i] * a;
+}
+
+Rig* FindRig(SceneObject& root) {
+  if (Rig* r = root.GetComponent<Rig>()) return r;
+  // The rig sits on the first child in every character, so this is short.
+  for (Transform* ch : root.transform.children())
+    if (Rig* r = ch->gameObject()->GetComponent<Rig>()) return r;
+  return root.GetComponentInChildren<Rig>(true);
+}
+
+float Builder::RigZ(Transform* t) const {
+  float z = 0;
+  for (; t && t != origin_; t = t->parent()) z += t->localPosition.z;
+  return z;
+}
+
+SceneObject* Builder::Part(Transform* parent, const std::string& name, const std::string& sprite,
+                           Vector2 pos, float layer, float rotation) {
+  SceneObject* o = world_.CreateObject(name, parent);
+  float z = -layer * kLayerZ - RigZ(parent);
+  o->transform.localPosition = {pos.x, pos.y, z};
+  o->transform.localRotation = rotation;
+  if (!sprite.empty()) {
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = engine::SpriteAtlas::Find(sprite);
+    r->sortingOrder = order_;
+    if (rig_) rig_->AddRenderer(r);
+  }
+  return o;
+}
+
+SpriteRenderer* Builder::Slot(Transform* parent, const std::string& name, Vector2 pos,
+                              float layer, float rotation) {
+  SceneObject* o = Part(parent, name, {}, pos, layer, rotation);
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->sortingOrder = order_;
+  if (rig_) rig_->AddRenderer(r);
+  return r;
+}
+
+SpriteRenderer* Builder::R(SceneObject* o) { return o ? o->GetComponent<SpriteRenderer>() : nullptr; }
+
+void AddShadow(engine::World& world, Transform* root, Rig* rig, float width, float x) {
+  SceneObject* o = world.CreateObject("Shadow", root);
+  o->transform.localPosition = {x, 0.02f, 0};
+  // The shadow sprite is 1 unit wide.
+  o->transform.localScale = {width, width * 0.9f, 1};
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->sprite = engine::SpriteAtlas::Find("zombie/shadow");
+  r->sortingOrder = 10;
+  if (rig) rig->AddRenderer(r);
+}
+
+namespace {
+// The game's bar when the other art provides one, else ours.
+const engine::Sprite* BarSprite(const char* preferred, const char* ours) {
+  const engine::Sprite* s = engine::SpriteAtlas::Find(preferred);
+  return s ? s : engine::SpriteAtlas::Find(ours);
+}
+
+// Sizes a renderer's object so its sprite covers w x h units with its left edge at
+// the parent's origin (whatever the sprite's own pivot).
+void FitLeft(SceneObject* o, const engine::Sprite* s, float w, float h) {
+  if (!s) return;
+  float sw = std::max(s->WorldWidth(), 1e-4f), sh = std::max(s->WorldHeight(), 1e-4f);
+  float kx = w / sw, ky = h / sh;
+  o->transform.localScale = {kx, ky, 1};
+  o->transform.localPosition = {s->pivotX * sw * kx, (s->pivotY - 0.5f) * sh * ky, 0};
+}
+}  // namespace
+
+Transform* AddHpBar(engine::World& world, Transform* root, Rig* rig, Vector2 at) {
+  constexpr float kW = 0.8f, kH = 0.08f, kBorder = 0.025f;
+  SceneObject* bar = world.CreateObject("HpBar", root);
+  bar->transform.localPosition = {at.x, at.y, 0};
+  SceneObject* bg = world.CreateObject("Bg", &bar->transform);
+  auto* rb = bg->AddComponent<SpriteRenderer>();
+  rb->sprite = BarSprite("ui/hp_bar_bg", "zombie/hp_bg");
+  rb->sortingOrder = 18;
+  FitLeft(bg, rb->sprite, kW + 2 * kBorder, kH + 2 * kBorder);
+  bg->transform.localPosition.x -= kW / 2 + kBorder;
+  SceneObject* anchor = world.CreateObject("HpFill", &bar->transform);
+  anchor->transform.localPosition = {-kW / 2, 0, 0};
+  SceneObject* fill = world.CreateObject("Fill", &anchor->transform);
+  auto* rf = fill->AddComponent<SpriteRenderer>();
+  rf->sprite = BarSprite("ui/hp_bar_fill", "zombie/hp_fill");
+  rf->sortingOrder = 19;
+  FitLeft(fill, rf->sprite, kW, kH);
+  if (rig) {
+    rig->AddRenderer(rb);
+    rig->AddRenderer(rf);
+  }
+  return &anchor->transform;
+}
+
+std::string ZombiePrefix(TheEnumManager::ZOMBIE kind) {
+  return "zombie/" + std::string(EnumName(kind)) + "/";
+}
+
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+float Ramp(float t, float t0, float t1) { return t1 <= t0 ? (t >= t1 ? 1.0f : 0.0f) : Smooth((t - t0) / (t1 - t0)); }
+float EaseIn(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t;
+}
+float Keys(float t, std::initializer_list<Key> keys) {
+  if (keys.size() == 0) return 0;
+  const Key* prev = keys.begin();
+  if (t <= prev->t) return prev->v;
+  for (const Key* k = keys.begin() + 1; k != keys.end(); ++k) {
+    if (t <= k->t) return prev->v + (k->v - prev->v) * Smooth((t - prev->t) / std::max(k->t - prev->t, 1e-6f));
+    prev = k;
+  }
+  return prev->v;
+}
+float Bump(float t, float t0, float t1) {
+  if (t <= t0 || t >= t1) return 0;
+  float u = (t - t0) / (t1 - t0);
+  return std::sin(u * 3.14159265f);
+}
+
+}  // namespace art::chars
+
+namespace art {
+
+using ZOMBIE = TheEnumManager::ZOMBIE;
+
+ZombieRig BuildZombieRig(engine::World& world, engine::Transform* root, ZOMBIE kind) {
+  if (!root) return {};
+  switch (kind) {
+    case ZOMBIE::zombie_1:
+    case ZOMBIE::zombie_2:
+    case ZOMBIE::zombie_3:
+    case ZOMBIE::zombie_4:
+    case ZOMBIE::zombie_5:
+    case ZOMBIE::zombie_6:
+      return chars::BuildWalker(world, root, kind);
+    case ZOMBIE::dog:
+    case ZOMBIE::spdier_blue:
+    case ZOMBIE::spider_yellow:
+      return chars::BuildCritter(world, root, kind);
+    case ZOMBIE::ruoi:
+    case ZOMBIE::muoi:
+      return chars::BuildFlier(world, root, kind);
+    case ZOMBIE::boss_mug:
+    case ZOMBIE::boss_soldier:
+    case ZOMBIE::boss_frog:
+      return chars::BuildBoss(world, root, kind);
+  }
+  return {};
+}
+
+const engine::AnimationClip* ZombieClip(ZOMBIE kind, std::string_view state) {
+  switch (kind) {
+    case ZOMBIE::zombie_1:
+    case ZOMBIE::zombie_2:
+    case ZOMBIE::zombie_3:
+    case ZOMBIE::zombie_4:
+    case ZOMBIE::zombie_5:
+    case ZOMBIE::zombie_6:
+      return chars::WalkerClip(kind, state);
+    case ZOMBIE::dog:
+    case ZOMBIE::spdier_blue:
+    case ZOMBIE::spider_yellow:
+      return chars::CritterClip(kind, state);
+    case ZOMBIE::ruoi:
+    case ZOMBIE::muoi:
+      return chars::FlierClip(kind, state);
+    case ZOMBIE::boss_mug:
+    case ZOMBIE::boss_soldier:
+    case ZOMBIE::boss_frog:
+      return chars::BossClip(kind, state);
+  }
+  return nullptr;
+}
+
+}  // namespace art
