@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/Autoplay.h"
 #include "app/Bootstrap.h"
 #include "app/Options.h"
 #include "engine/AppPaths.h"
@@ -101,6 +102,20 @@ int main(int argc, char** argv) {
   res.synthesizeSound = !opt.headless && !opt.mute;
   res.contentDir = opt.contentDir;
   if (!PrepareGameResources(res, error)) return Fail(error);
+
+  if (opt.autoplay) {
+    AutoplayOptions ao;
+    ao.level = opt.level;
+    ao.difficulty = DifficultyOf(opt.difficulty);
+    ao.runs = opt.runs;
+    ao.seed = opt.seed ? *opt.seed : 1;
+    ao.json = opt.json;
+    ao.headless = opt.headless;
+    ao.mode = opt.mode;
+    int code = RunAutoplay(*platform, ao);
+    Preferences::Save();
+    return code;
+  }
 
   int rc = 0;
   {

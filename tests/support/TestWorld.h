@@ -16,8 +16,9 @@ class TestWorld {
   TestWorld() : runner(world, platform) { world.SetAudio(&platform.audio()); }
 
   static constexpr double kStep = 1.0 / 60.0;
-  engine::World world;
+  // The platform outlives the world: tearing the world down still stops its sounds.
   engine::HeadlessPlatform platform;
+  engine::World world;
   engine::Runner runner;
 
   void Frames(int n) {
