@@ -231,11 +231,13 @@ void PaintAll() {
   // HOLDLINE_ART_PROFILE=ms logs every painter slower than that.
   const char* profileEnv = std::getenv("HOLDLINE_ART_PROFILE");
   double profileMs = profileEnv ? std::atof(profileEnv) : -1;
+  auto t00 = std::chrono::steady_clock::now();
   for (int pi : s.pages) {
     engine::AtlasPage& page = engine::SpriteAtlas::Page(pi);
     if (page.pixels.size() != static_cast<size_t>(page.width) * page.height)
       page.pixels.assign(static_cast<size_t>(page.width) * page.height, 0u);
   }
+  if (profileMs >= 0) engine::Log::Info("art: pages ready " + std::to_string(MsSince(t00)) + " ms");
   for (size_t i = 0; i < s.painters.size(); ++i) {
     const Painter& p = s.painters[i];
     const Placement& pl = s.placements[i];
@@ -251,6 +253,8 @@ void PaintAll() {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // A coarser curve tolerance halves the cost of outlined shapes and is invisible.
     cairo_set_tolerance(cr, 0.25);
+    // Full-screen pictures are soft and large: coarser antialiasing costs a fifth less.
+    if (p.width * p.height >= 500000) cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
     p.paint(cr, p.width, p.height);
     cairo_destroy(cr);
     cairo_surface_flush(surf);

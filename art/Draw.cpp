@@ -209,6 +209,24 @@ void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c
   cairo_surface_destroy(small);
 }
 
+void PaintLowRes(cairo_t* cr, double w, double h, double factor,
+                 const std::function<void(cairo_t*)>& fn) {
+  int sw = static_cast<int>(std::ceil(w / factor)), sh = static_cast<int>(std::ceil(h / factor));
+  cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
+  cairo_t* sc = cairo_create(small);
+  cairo_set_tolerance(sc, 0.25);
+  cairo_scale(sc, 1 / factor, 1 / factor);
+  fn(sc);
+  cairo_destroy(sc);
+  cairo_save(cr);
+  cairo_scale(cr, factor, factor);
+  cairo_set_source_surface(cr, small, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(small);
+}
+
 void EdgeShade(cairo_t* cr, double w, double h, double size, Rgba c) {
   // Four linear bands; cheap where a radial vignette over the whole picture is not.
   Rgba clear = WithAlpha(c, 0);

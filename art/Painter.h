@@ -111,6 +111,11 @@ void FillShadedDir(cairo_t* cr, Rgba base, double x0, double y0, double x1, doub
                    double lineWidth, Rgba outline = kInk);
 // A soft round shadow or glow (radial falloff to transparent).
 void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c);
+// Runs fn on a surface `factor` times smaller (fn still draws in full-size
+// coordinates) and scales the result up with bilinear filtering: soft things
+// (glows, fog, rays) cost a fraction and come out blurred.
+void PaintLowRes(cairo_t* cr, double w, double h, double factor,
+                 const std::function<void(cairo_t*)>& fn);
 // Darkens the edges of a w x h picture over `size` pixels (a vignette).
 void EdgeShade(cairo_t* cr, double w, double h, double size, Rgba c);
 // Soft shadow of an arbitrary path: the path is stroked in widening, fading rings
