@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <tuple>
-#include <vector>
 
 #include "audio/SoundRecipes.h"
 
@@ -17,32 +16,29 @@ enum class Instrument { Pad, Bass, Pluck, Stab, Lead, RockBass };
 Buffer RenderNote(Instrument ins, float midi, float seconds) {
   const float f = Midi(midi);
   switch (ins) {
+    // Pad and bass are dark enough to be made at double speed and stretched back.
     case Instrument::Pad: {
       Voice v;
       v.wave = Wave::Saw;
-      v.pitch = f;
-      v.gate = seconds;
+      v.pitch = 2.0f * f;
+      v.gate = seconds * 0.5f;
       v.gain = 0.5f;
-      v.env = {0.35f, 0.8f, 0.7f, 0.7f};
-      v.vibratoHz = 0.3f;
+      v.env = {0.175f, 0.4f, 0.7f, 0.35f};
+      v.vibratoHz = 0.6f;
       v.vibratoSemis = 0.06f;  // a slow drift instead of a second detuned voice
       Buffer b = Render(v);
-      LowPass(b, Sweep(500.0f, 1400.0f, seconds * 0.6f), 0.8f);
-      return b;
+      LowPass(b, Sweep(1000.0f, 2800.0f, seconds * 0.3f), 0.8f);
+      return Stretch2(b);
     }
     case Instrument::Bass: {
       Voice v;
-      v.wave = Wave::Triangle;
-      v.pitch = f;
-      v.gate = seconds;
-      v.env = {0.005f, 0.3f, 0.6f, 0.12f};
+      v.wave = Wave::Saw;
+      v.pitch = 2.0f * f;
+      v.gate = seconds * 0.5f;
+      v.env = {0.0025f, 0.15f, 0.6f, 0.06f};
       Buffer b = Render(v);
-      Voice edge = v;
-      edge.wave = Wave::Saw;
-      edge.gain = 0.35f;
-      Mix(b, Render(edge));
-      LowPass(b, 600.0f);
-      return b;
+      LowPass(b, 900.0f, 0.9f);
+      return Stretch2(b);
     }
     case Instrument::Pluck: {
       Voice v;
@@ -56,9 +52,9 @@ Buffer RenderNote(Instrument ins, float midi, float seconds) {
       LowPass(b, Sweep(4000.0f, 900.0f, 0.25f));
       return b;
     }
-    case Instrument::Stab: {  // a power chord: root, fifth, octave, driven
+    case Instrument::Stab: {  // a power chord: root and fifth, driven
       Buffer b;
-      for (float interval : {0.0f, 7.0f, 12.0f}) {
+      for (float interval : {0.0f, 7.0f}) {
         Voice v;
         v.wave = Wave::Saw;
         v.pitch = Midi(midi + interval);
@@ -165,6 +161,13 @@ class Sequencer {
   void Place(const Buffer& b, float beat, float gain) {
     MixWrapped(out_, b, static_cast<int>(std::lround(beat * beat_)), gain);
   }
+  // The note and three echoes of it, `delay` beats apart, each `feedback` quieter.
+  void Echoed(Instrument ins, float beat, float midi, float beats, float gain, float delay, float feedback,
+              float mix) {
+    Note(ins, beat, midi, beats, gain);
+    float g = gain * mix;
+    for (int tap = 1; tap <= 3; ++tap, g *= feedback) Note(ins, beat + delay * tap, midi, beats, g);
+  }
   void Chord(Instrument ins, float beat, std::initializer_list<float> notes, float beats, float gain) {
     for (float m : notes) Note(ins, beat, m, beats, gain);
   }
@@ -174,18 +177,6 @@ class Sequencer {
   int beat_;
   std::map<std::tuple<int, int, int>, Buffer> cache_;
 };
-
-// A feed-forward echo that wraps around the loop (so it stays seamless).
-void EchoLoop(Buffer& b, int delay, float feedback, float mix) {
-  const size_t n = b.size();
-  if (n == 0) return;
-  Buffer dry = b;
-  float g = mix;
-  for (int tap = 1; tap <= 3; ++tap, g *= feedback) {
-    const size_t d = static_cast<size_t>(delay * tap) % n;
-    for (size_t i = 0; i < n; ++i) b[(i + d) % n] += dry[i] * g;
-  }
-}
 
 // ---------------------------------------------------------------- menu: 90 BPM, 8 bars
 
@@ -201,8 +192,6 @@ void MenuLoop(Buffer& out) {
   const Bar bars[kMenuBars] = {{45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 60, 64}}, {43, {55, 59, 62}},
                                {45, {57, 60, 64}}, {41, {57, 60, 65}}, {38, {57, 62, 65}}, {40, {56, 59, 64}}};
   Sequencer seq(out, kMenuBeat);
-  Buffer arp(out.size(), 0.0f);
-  Sequencer arpSeq(arp, kMenuBeat);
   const Buffer kick = Kick(0.3f), rim = Snare(0.05f, 7), hat = Hat(0.03f, 9);
   for (int bar = 0; bar < kMenuBars; ++bar) {
     const float b0 = bar * 4.0f;
@@ -217,7 +206,8 @@ void MenuLoop(Buffer& out) {
     const int steps = bar < 4 ? 4 : 8;
     for (int s = 0; s < steps; ++s) {
       const float at = b0 + s * (4.0f / steps);
-      arpSeq.Note(Instrument::Pluck, at, tones[pattern[s * (8 / steps)]], 0.5f, s % 2 ? 0.18f : 0.25f);
+      seq.Echoed(Instrument::Pluck, at, tones[pattern[s * (8 / steps)]], 0.5f, s % 2 ? 0.18f : 0.25f, 0.75f, 0.45f,
+                 0.4f);
     }
     seq.Place(kick, b0, 0.8f);
     seq.Place(kick, b0 + 2.5f, 0.55f);
@@ -225,8 +215,6 @@ void MenuLoop(Buffer& out) {
     seq.Place(rim, b0 + 3.0f, 0.3f);
     for (int e = 0; e < 8; ++e) seq.Place(hat, b0 + e * 0.5f, e % 2 ? 0.16f : 0.08f);
   }
-  EchoLoop(arp, kMenuBeat * 3 / 4, 0.45f, 0.4f);
-  Mix(out, arp);
 }
 
 // ---------------------------------------------------------------- battle: 140 BPM, 12 bars
@@ -273,11 +261,7 @@ void BattleLoop(Buffer& out) {
       {37.5f, 81, 0.5f}, {38, 79, 2},  {40, 81, 3},   {43, 79, 0.5f}, {43.5f, 77, 0.5f},
       {44, 76, 2},   {46, 73, 1},   {47, 76, 1},
   };
-  Buffer leadBus(out.size(), 0.0f);
-  Sequencer leadSeq(leadBus, kBattleBeat);
-  for (auto& n : lead) leadSeq.Note(Instrument::Lead, n[0], n[1], n[2] * 0.95f, 0.3f);
-  EchoLoop(leadBus, kBattleBeat * 3 / 4, 0.35f, 0.3f);
-  Mix(out, leadBus);
+  for (auto& n : lead) seq.Echoed(Instrument::Lead, n[0], n[1], n[2] * 0.95f, 0.3f, 0.75f, 0.35f, 0.3f);
 }
 
 const MusicRecipe kMusic[] = {

@@ -10,7 +10,8 @@ namespace {
 
 // ---------------------------------------------------------------- building blocks
 
-// A percussive voice: fast attack, exponential decay, silent after ~6 time constants.
+// A percussive voice: fast attack, exponential decay, cut after five time constants
+// (-43 dB, then a short release), which keeps synthesis quick.
 Voice Hit(Wave wave, Sweep pitch, float decay, float gain = 1.0f, uint32_t seed = 1, float attack = 0.0008f) {
   Voice v;
   v.wave = wave;
@@ -18,7 +19,7 @@ Voice Hit(Wave wave, Sweep pitch, float decay, float gain = 1.0f, uint32_t seed 
   v.gain = gain;
   v.seed = seed;
   v.env = {attack, decay, 0.0f, 0.01f};
-  v.gate = attack + decay * 6.0f;
+  v.gate = attack + decay * 5.0f;
   return v;
 }
 
@@ -134,27 +135,32 @@ struct Groan {
 };
 
 Buffer GroanOf(const Groan& g) {
-  Voice v = Held(Wave::Saw, Sweep(g.from, g.to, g.glide), g.gate, 1.0f, g.attack, g.release, 0.75f, 0.3f);
+  // Made at double speed (pitches and formants doubled, times halved) and stretched
+  // back: a throat has little above 5 kHz, and there are many groans to make.
+  constexpr float k = 2.0f;
+  Voice v = Held(Wave::Saw, Sweep(g.from * k, g.to * k, g.glide / k), g.gate / k, 1.0f, g.attack / k,
+                 g.release / k, 0.75f, 0.3f / k);
   v.wander = g.wander;
-  v.wanderHz = 6.0f;
-  v.vibratoHz = 5.5f;
+  v.wanderHz = 6.0f * k;
+  v.vibratoHz = 5.5f * k;
   v.vibratoSemis = 0.3f;
   v.seed = g.seed;
   Buffer throat = Render(v);
   Voice sub = v;
   sub.wave = Wave::Square;
-  sub.pitch = Sweep(g.from * 0.5f, g.to * 0.5f, g.glide);
+  sub.pitch = Sweep(g.from * 0.5f * k, g.to * 0.5f * k, g.glide / k);
   sub.pulseWidth = 0.3f;
   sub.gain = 0.5f;
   Mix(throat, Render(sub));
-  Tremolo(throat, g.growlHz, g.growlDepth);
-  Buffer voiced = Formants(throat, g.vowel, kFormantWeights, 6.0f);
+  Tremolo(throat, g.growlHz * k, g.growlDepth);
+  const std::array<float, 3> formants = {g.vowel[0] * k, g.vowel[1] * k, g.vowel[2] * k};
+  Buffer voiced = Formants(throat, formants, kFormantWeights, 6.0f);
   Mix(voiced, throat, 0, 0.08f);
-  Buffer air = Render(Held(Wave::Noise, 1.0f, g.gate, g.breath, g.attack, g.release, 0.6f, 0.4f));
-  BandPass(air, g.vowel[1], 1.5f);
+  Buffer air = Render(Held(Wave::Noise, 1.0f, g.gate / k, g.breath, g.attack / k, g.release / k, 0.6f, 0.4f / k));
+  BandPass(air, formants[1], 1.5f);
   Mix(voiced, air);
   Drive(voiced, g.drive);
-  return voiced;
+  return Stretch2(voiced);
 }
 
 // A wet squelch: a resonant band of noise sinking in pitch, small splats, a gurgle.
@@ -192,11 +198,12 @@ void Bell(Buffer& out, float at, float hz, float decay, float gain) {
   Mix(out, Render(Hit(Wave::Sine, hz * 2.76f, decay * 0.45f, gain * 0.3f, 1, 0.002f)), at);
 }
 
-// A brass-like note: two detuned saws whose filter opens as the note swells.
-void Brass(Buffer& out, float at, float midi, float gate, float gain) {
+// A brass-like note: a saw (two slightly detuned for a lead) whose filter opens as
+// the note swells.
+void Brass(Buffer& out, float at, float midi, float gate, float gain, bool doubled = true) {
   const float f = Midi(midi);
   Buffer n = Render(Held(Wave::Saw, f, gate, gain, 0.025f, 0.12f, 0.8f, 0.15f));
-  Mix(n, Render(Held(Wave::Saw, f * 1.004f, gate, gain * 0.7f, 0.03f, 0.12f, 0.8f, 0.15f)));
+  if (doubled) Mix(n, Render(Held(Wave::Saw, f * 1.004f, gate, gain * 0.7f, 0.03f, 0.12f, 0.8f, 0.15f)));
   LowPass(n, Sweep(700.0f, 3200.0f, 0.07f), 1.1f);
   Mix(out, n, at);
 }
@@ -245,7 +252,7 @@ void UiVictory(Buffer& out) {
   const float lead[][3] = {{67, 0.0f, 0.11f}, {72, 0.13f, 0.11f}, {76, 0.26f, 0.11f},
                            {79, 0.39f, 0.26f}, {76, 0.7f, 0.1f},  {79, 0.84f, 0.95f}};
   for (auto& n : lead) Brass(out, n[1], n[0], n[2], 0.5f);
-  for (float m : {60.0f, 64.0f, 67.0f, 72.0f}) Brass(out, 0.84f, m, 0.95f, 0.22f);
+  for (float m : {60.0f, 64.0f, 67.0f, 72.0f}) Brass(out, 0.84f, m, 0.95f, 0.3f, false);
   Mix(out, Render(Hit(Wave::Sine, Sweep(110.0f, 80.0f, 0.2f), 0.25f, 0.9f, 1, 0.002f)), 0.84f);
   Buffer cym = NoiseHit(0.35f, 31, 0.002f);
   HighPass(cym, 6000.0f);

@@ -93,14 +93,14 @@ void Gain(Buffer& b, float g);
 void Drive(Buffer& b, float drive);
 // Amplitude modulation by a sine (growls, buzzes); depth 0..1.
 void Tremolo(Buffer& b, float hz, float depth);
-// An envelope over a whole buffer (for noise beds and mixes).
-void Shape(Buffer& b, const Env& env, float gate);
 // Feedback echo.
 void Echo(Buffer& b, float delay, float feedback, float mix);
+// Doubles the length by linear interpolation: a sound rendered twice as fast (all
+// pitches doubled, all times halved) comes back at its real speed, for half the work.
+// Only for material with little above ~5 kHz (low-passed pads and basses).
+Buffer Stretch2(const Buffer& b);
 // A small room (parallel combs, then all-passes); size around 0.5..1.
 void Reverb(Buffer& b, float size, float damping, float mix);
-// The same, treating the buffer as a loop so the tail wraps into its start.
-void ReverbLoop(Buffer& b, float size, float damping, float mix);
 
 struct Level {
   float peak = 0;  // absolute, 1 = full scale
