@@ -73,13 +73,12 @@ struct Voice {
   uint32_t seed = 1;        // Noise and wander
 };
 
-// One voice, gate + release long.
+// One voice, gate + release long (a decay to nothing ends once it is 80 dB down).
 Buffer Render(const Voice& v);
 // Adds src into dst starting at `at` seconds (clipped to dst's length).
 void Mix(Buffer& dst, const Buffer& src, float at = 0.0f, float gain = 1.0f);
 // Adds src into dst starting at sample `at`, wrapping around dst's end (loops).
 void MixWrapped(Buffer& dst, const Buffer& src, int at, float gain = 1.0f);
-inline void Add(Buffer& dst, const Voice& v, float at = 0.0f) { Mix(dst, Render(v), at); }
 
 // Filters (cutoff or centre in Hz, moving along the sweep from the buffer's start).
 void LowPass(Buffer& b, Sweep cutoff, float q = 0.707f);
@@ -97,7 +96,7 @@ void Tremolo(Buffer& b, float hz, float depth);
 void Echo(Buffer& b, float delay, float feedback, float mix);
 // Doubles the length by linear interpolation: a sound rendered twice as fast (all
 // pitches doubled, all times halved) comes back at its real speed, for half the work.
-// Only for material with little above ~5 kHz (low-passed pads and basses).
+// Only for material with little above ~5 kHz (pads, basses, throats).
 Buffer Stretch2(const Buffer& b);
 // A small room (parallel combs, then all-passes); size around 0.5..1.
 void Reverb(Buffer& b, float size, float damping, float mix);
