@@ -23,7 +23,11 @@ struct EventProbe {
   float attackDamage = 0;
   std::vector<std::pair<TheEnumManager::WEAPON, Vector2>> bullets;
   std::vector<Vector2> supportPoints;
-  void Shot(GunData*) { ++shots; }
+  std::vector<GunData*> shotsBy;
+  void Shot(GunData* g) {
+    ++shots;
+    shotsBy.push_back(g);
+  }
   void NoBullet(GunData*) { ++noBullet; }
   void Attack(float d) {
     ++attacks;

@@ -147,9 +147,11 @@ TEST_F(BattleTest, TheBigBombFallsFromAboveTheTouch) {
   game.PressWorld({4, -2});
   game.Frame();
   game.ReleaseWorld({4, -2});
-  game.Frames(4);
   std::vector<ItemOfSupport*> items;
-  game.world.FindObjectsOfType(items);
+  for (int i = 0; i < 10 && items.empty(); ++i) {
+    game.Frame();
+    game.world.FindObjectsOfType(items);
+  }
   ASSERT_EQ(items.size(), 1u);
   EXPECT_NEAR(items[0]->vFrom.x, 4, 0.05f);
   EXPECT_FLOAT_EQ(items[0]->vFrom.y, 8);

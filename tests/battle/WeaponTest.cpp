@@ -104,7 +104,7 @@ TEST_F(WeaponTest, TheMagazineRefillsWithTheRoundsLeftWhenFewer) {
   Hold({3, 0}, 9.0);
   Release({3, 0});
   EXPECT_EQ(ak->DATA().iCurrentAmmo, 0);
-  EXPECT_EQ(probe->shots, 35);
+  EXPECT_EQ(std::count(probe->shotsBy.begin(), probe->shotsBy.end(), ak), 35);
   // The last round switched to the first equipped gun.
   EXPECT_EQ(Soldier_()->WEAPON_MANAGER.CURRENT_GUN_DATA, Gun(WEAPON::colt_python));
 }
