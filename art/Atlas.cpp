@@ -263,6 +263,7 @@ void PaintAll() {
     if (profileMs >= 0 && MsSince(t0) >= profileMs)
       engine::Log::Info("art: " + p.name + " " + std::to_string(MsSince(t0)) + " ms");
   }
+  ClearPictureCache();
   for (int pi : s.pages) engine::SpriteAtlas::Page(pi).version++;
 }
 

@@ -528,13 +528,17 @@ void PaintLevel4(cairo_t* cr, double w, double h) {
   }
   Tufts(cr, w, h, 300, t.detail, 55);
   Pebbles(cr, w, h, 30, Hex(0x6a7270), Hex(0x101614, 0.5), 56);
-  // ground fog
-  PaintLowRes(cr, w, h, 8, [w, h](cairo_t* c) {
-    Rng fog(57);
-    for (int i = 0; i < 10; ++i)
-      SoftEllipse(c, fog.Uniform(kOurEdge, w), fog.Uniform(kHorizon + 40, h - 60), fog.Uniform(200, 380),
-                  fog.Uniform(40, 70), Hex(0xa8c8c0, 0.22));
-  });
+  // ground fog: flat banks, a pale wash over each
+  Rng fog(57);
+  for (int i = 0; i < 8; ++i) {
+    double fx = fog.Uniform(kOurEdge, w), fy = fog.Uniform(kHorizon + 40, h - 60);
+    double rx = fog.Uniform(200, 380), ry = fog.Uniform(30, 50);
+    cairo_new_path(cr);
+    Ellipse(cr, fx, fy, rx, ry);
+    Ellipse(cr, fx + rx * 0.4, fy - ry * 0.5, rx * 0.6, ry * 0.8);
+    SetColor(cr, Hex(0xa8c8c0, 0.1));
+    cairo_fill(cr);
+  }
   OurStrip(cr, h, t);
   OurProps(cr, h);
 }

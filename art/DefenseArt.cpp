@@ -127,9 +127,9 @@ void PaintThorn(cairo_t* cr, double w, double h) {
   // the wire: overlapping loops running the whole height
   for (int pass = 0; pass < 2; ++pass) {
     cairo_new_path(cr);
-    for (double y = h - 20; y > 10; y -= 22 * Near(y, h)) {
+    for (double y = h - 24; y > 16; y -= 34 * Near(y, h)) {
       double s = Near(y, h);
-      Ellipse(cr, w / 2, y, 44 * s, 16 * s);
+      Ellipse(cr, w / 2, y, 46 * s, 22 * s);
     }
     cairo_set_line_width(cr, pass == 0 ? 6 : 2.5);
     SetColor(cr, pass == 0 ? kInk : Hex(0xb8c0c8));
@@ -138,7 +138,7 @@ void PaintThorn(cairo_t* cr, double w, double h) {
   // barbs
   Rng rng(9);
   cairo_new_path(cr);
-  for (double y = h - 20; y > 10; y -= 14) {
+  for (double y = h - 20; y > 10; y -= 26) {
     double s = Near(y, h);
     Star(cr, w / 2 + rng.Uniform(-40, 40) * s, y, 5 * s, 1.5 * s, 4, 45);
   }

@@ -1,6 +1,9 @@
 // Drawing helpers shared by every art file.
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+#include "engine/Sprite.h"
 
 #include "art/Painter.h"
 
@@ -225,6 +228,65 @@ void PaintLowRes(cairo_t* cr, double w, double h, double factor,
   cairo_paint(cr);
   cairo_restore(cr);
   cairo_surface_destroy(small);
+}
+
+namespace {
+std::map<std::string, cairo_surface_t*>& Pictures() {
+  static std::map<std::string, cairo_surface_t*> m;
+  return m;
+}
+}  // namespace
+
+void DrawCached(cairo_t* cr, const std::string& key, int w, int h, const PaintFn& fn, double x,
+                double y, double dw, double dh) {
+  cairo_surface_t*& pic = Pictures()[key];
+  if (!pic) {
+    pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* pc = cairo_create(pic);
+    cairo_set_tolerance(pc, 0.25);
+    cairo_set_line_cap(pc, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(pc, CAIRO_LINE_JOIN_ROUND);
+    fn(pc, w, h);
+    cairo_destroy(pc);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, dw / w, dh / h);
+  cairo_set_source_surface(cr, pic, 0, 0);
+  // GOOD filters properly when shrinking (a box filter), unlike BILINEAR.
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void ClearPictureCache() {
+  for (auto& [key, pic] : Pictures()) cairo_surface_destroy(pic);
+  Pictures().clear();
+}
+
+void PaintSilhouette(cairo_t* cr, const char* source, Rgba c) {
+  const engine::Sprite* s = engine::SpriteAtlas::Find(source);
+  if (!s || s->page < 0) return;
+  const engine::AtlasPage& page = engine::SpriteAtlas::Page(s->page);
+  if (page.pixels.empty()) return;
+  cairo_surface_t* target = cairo_get_target(cr);
+  cairo_surface_flush(target);
+  unsigned char* data = cairo_image_surface_get_data(target);
+  int w = std::min(cairo_image_surface_get_width(target), static_cast<int>(s->w));
+  int h = std::min(cairo_image_surface_get_height(target), static_cast<int>(s->h));
+  int stride = cairo_image_surface_get_stride(target);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* src = page.pixels.data() + static_cast<size_t>(s->y + y) * page.width +
+                          static_cast<size_t>(s->x);
+    auto* dst = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      double a = (src[x] >> 24) * c.a;
+      auto ch = [&](double v) { return static_cast<uint32_t>(v * a + 0.5); };
+      dst[x] = (static_cast<uint32_t>(a + 0.5) << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+    }
+  }
+  cairo_surface_mark_dirty(target);
 }
 
 void EdgeShade(cairo_t* cr, double w, double h, double size, Rgba c) {

@@ -160,16 +160,6 @@ void PaintAmmo(cairo_t* cr, double w, double h, Ammo kind) {
   }
 }
 
-// The empty magazine: the same outline, dark.
-void PaintAmmoEmpty(cairo_t* cr, double w, double h, Ammo kind) {
-  cairo_push_group(cr);
-  PaintAmmo(cr, w, h, kind);
-  cairo_pattern_t* shape = cairo_pop_group(cr);
-  cairo_set_source_rgba(cr, 0.1, 0.1, 0.12, 0.85);
-  cairo_mask(cr, shape);
-  cairo_pattern_destroy(shape);
-}
-
 // ---- buttons --------------------------------------------------------------------
 
 void RoundButton(cairo_t* cr, double w, double h, Rgba face) {
@@ -466,8 +456,10 @@ void RegisterHudArt() {
 
   AddUi("ui/shell_bar", 320, 88,
         [](cairo_t* cr, double w, double h) { PaintAmmo(cr, w, h, Ammo::Generic); });
+  // Empty magazines: the full picture's shape in dark grey.
+  constexpr Rgba kEmpty = Hex(0x23262c, 0.9);
   AddUi("ui/shell_black", 320, 88,
-        [](cairo_t* cr, double w, double h) { PaintAmmoEmpty(cr, w, h, Ammo::Generic); });
+        [](cairo_t* cr, double, double) { PaintSilhouette(cr, "ui/shell_bar", kEmpty); });
   const Ammo perGun[kGunCount] = {Ammo::Revolver, Ammo::Shells, Ammo::BigShells, Ammo::P90,
                                   Ammo::Ak,       Ammo::M16,    Ammo::Belt,      Ammo::Fuel,
                                   Ammo::Rocket,   Ammo::Cell};
@@ -476,7 +468,7 @@ void RegisterHudArt() {
     std::string name = std::string("ui/shell_") + kGunNames[g];
     AddUi(name, 320, 88, [kind](cairo_t* cr, double w, double h) { PaintAmmo(cr, w, h, kind); });
     AddUi(name + "_empty", 320, 88,
-          [kind](cairo_t* cr, double w, double h) { PaintAmmoEmpty(cr, w, h, kind); });
+          [name](cairo_t* cr, double, double) { PaintSilhouette(cr, name.c_str(), kEmpty); });
   }
 
   AddUi("ui/pause", 112, 112, PaintPause);

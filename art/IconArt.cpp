@@ -229,9 +229,8 @@ void UpgradeSymbol(cairo_t* cr, int symbol, double cx, double cy, double s) {
   }
 }
 
-void PaintUpgrade(cairo_t* cr, double w, double h, const UpgradeLook& u) {
+void PaintMedal(cairo_t* cr, double w, double h, Rgba ring) {
   double cx = w / 2, cy = h / 2;
-  Rgba ring = Hex(u.ring);
   Circle(cr, cx, cy + 3, 58);
   SetColor(cr, Rgba{0, 0, 0, 0.3});
   cairo_fill(cr);
@@ -243,19 +242,39 @@ void PaintUpgrade(cairo_t* cr, double w, double h, const UpgradeLook& u) {
   cairo_set_line_width(cr, 3);
   SetColor(cr, Shade(ring, -0.45));
   cairo_stroke(cr);
-  UpgradeSymbol(cr, u.symbol, cx - 4, cy - 4, 70);
-  // modifier badge, bottom right
-  double mx = cx + 36, my = cy + 36;
-  Circle(cr, mx, my, 22);
-  FillOutline(cr, Hex(0xfdf6e3), 4);
-  switch (u.modifier) {
-    case 0: DrawClock(cr, mx, my, 34); break;
-    case 1: DrawRangeRing(cr, mx, my, 30, ring); break;
-    case 2: DrawBurst(cr, mx, my, 36, Hex(0xff8a1f)); break;
-    case 3: DrawChevrons(cr, mx, my, 32, 1, Hex(0x5fd23e)); break;
-    case 4: DrawChevrons(cr, mx, my, 32, 2, Hex(0x5fd23e)); break;
-    default: DrawDownArrow(cr, mx, my, 32, Hex(0xe0402e)); break;
+}
+
+void PaintModifier(cairo_t* cr, double w, int modifier, Rgba ring) {
+  double m = w / 2;
+  Circle(cr, m, m, w * 0.46);
+  FillOutline(cr, Hex(0xfdf6e3), w * 0.09);
+  double s = w / 44;
+  switch (modifier) {
+    case 0: DrawClock(cr, m, m, 34 * s); break;
+    case 1: DrawRangeRing(cr, m, m, 30 * s, ring); break;
+    case 2: DrawBurst(cr, m, m, 36 * s, Hex(0xff8a1f)); break;
+    case 3: DrawChevrons(cr, m, m, 32 * s, 1, Hex(0x5fd23e)); break;
+    case 4: DrawChevrons(cr, m, m, 32 * s, 2, Hex(0x5fd23e)); break;
+    default: DrawDownArrow(cr, m, m, 32 * s, Hex(0xe0402e)); break;
   }
+}
+
+// The medal, the symbol and the modifier badge are each painted once and shared by
+// the upgrades that use them (painted at twice the size they are shown, then shrunk).
+void PaintUpgrade(cairo_t* cr, double w, double h, const UpgradeLook& u) {
+  double cx = w / 2, cy = h / 2;
+  Rgba ring = Hex(u.ring);
+  std::string ringKey = std::to_string(u.ring);
+  DrawCached(cr, "upgrade-medal-" + ringKey, kIcon, kIcon,
+             [ring](cairo_t* c, double pw, double ph) { PaintMedal(c, pw, ph, ring); }, 0, 0, w, h);
+  int symbol = u.symbol;
+  DrawCached(cr, "upgrade-symbol-" + std::to_string(symbol), 140, 140,
+             [symbol](cairo_t* c, double pw, double) { UpgradeSymbol(c, symbol, pw / 2, pw / 2, pw); },
+             cx - 39, cy - 39, 70, 70);
+  int modifier = u.modifier;
+  DrawCached(cr, "upgrade-mod-" + std::to_string(modifier) + "-" + ringKey, 88, 88,
+             [modifier, ring](cairo_t* c, double pw, double) { PaintModifier(c, pw, modifier, ring); },
+             cx + 14, cy + 14, 44, 44);
 }
 
 // Several copies of a symbol on a warm glow: a check-in day's reward.

@@ -127,6 +127,16 @@ void Gloss(cairo_t* cr, double x, double y, double w, double h, double r, double
 // Strokes a line with round caps.
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba c);
 
+// Paints fn once into a w x h picture kept until the end of this painting pass
+// (keyed by name), then draws it into (x, y, dw, dh). Shared pieces (a badge base, a
+// symbol drawn in many icons) cost one painting; drawing it larger than w x h blurs.
+void DrawCached(cairo_t* cr, const std::string& key, int w, int h, const PaintFn& fn, double x,
+                double y, double dw, double dh);
+void ClearPictureCache();
+// Copies the already painted sprite `source` into the current target: as a flat
+// silhouette of colour c (keeping its alpha).
+void PaintSilhouette(cairo_t* cr, const char* source, Rgba c);
+
 // ---------------------------------------------------------------------------
 // Randomness and texture (deterministic; never touches the game's random source)
 

@@ -48,26 +48,23 @@ void Skyline(cairo_t* cr, double w, double baseY, double minH, double maxH, doub
 // Lit windows scattered over a skyline band.
 void Windows(cairo_t* cr, double w, double y0, double y1, int count, uint32_t seed) {
   Rng rng(seed);
-  for (int i = 0; i < count; ++i) {
-    double x = rng.Uniform(0, w), y = rng.Uniform(y0, y1);
-    SetColor(cr, Hex(0xffb347, rng.Uniform(0.35, 0.8)));
-    cairo_rectangle(cr, x, y, 6, 9);
-    cairo_fill(cr);
-  }
+  cairo_new_path(cr);
+  for (int i = 0; i < count; ++i) cairo_rectangle(cr, rng.Uniform(0, w), rng.Uniform(y0, y1), 6, 9);
+  SetColor(cr, Hex(0xffb347, 0.6));
+  cairo_fill(cr);
 }
 
-// A leafless tree: a trunk and forking branches.
+// A leafless tree: a trunk and forking branches, as tapered quads in one path.
 void DeadTree(cairo_t* cr, double x, double y, double h, uint32_t seed, Rgba c) {
   Rng rng(seed);
-  SetColor(cr, c);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_new_path(cr);
   std::function<void(double, double, double, double, double, int)> branch =
       [&](double bx, double by, double len, double ang, double width, int depth) {
         double ex = bx + std::cos(ang) * len, ey = by + std::sin(ang) * len;
-        cairo_set_line_width(cr, width);
-        cairo_move_to(cr, bx, by);
-        cairo_line_to(cr, ex, ey);
-        cairo_stroke(cr);
+        double nx = -std::sin(ang), ny = std::cos(ang);
+        double w0 = width / 2, w1 = width * 0.65 / 2;
+        Polygon(cr, {{bx + nx * w0, by + ny * w0}, {ex + nx * w1, ey + ny * w1},
+                     {ex - nx * w1, ey - ny * w1}, {bx - nx * w0, by - ny * w0}});
         if (depth == 0) return;
         branch(ex, ey, len * rng.Uniform(0.6, 0.78), ang - rng.Uniform(0.3, 0.7), width * 0.65,
                depth - 1);
@@ -75,34 +72,22 @@ void DeadTree(cairo_t* cr, double x, double y, double h, uint32_t seed, Rgba c) 
                depth - 1);
       };
   branch(x, y, h * 0.42, -kPi / 2 + rng.Uniform(-0.1, 0.1), h * 0.07, 4);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  SetColor(cr, c);
+  cairo_fill(cr);
 }
 
-// A shambling figure, head and reaching arms, standing on baseY.
-void ZombieSilhouette(cairo_t* cr, double x, double baseY, double h, bool facingLeft, Rgba c) {
+// A shambling figure, head and reaching arms, standing on baseY; adds to the path.
+void ZombieSilhouette(cairo_t* cr, double x, double baseY, double h, bool facingLeft) {
   double s = h / 100.0;
   double d = facingLeft ? -1 : 1;
-  cairo_save(cr);
-  cairo_translate(cr, x, baseY);
-  cairo_scale(cr, s * d, s);
-  SetColor(cr, c);
-  // legs
-  Polygon(cr, {{-12, 0}, {-6, -45}, {4, -45}, {0, -20}, {-4, 0}});
-  cairo_fill(cr);
-  Polygon(cr, {{6, 0}, {2, -45}, {12, -45}, {14, -22}, {14, 0}});
-  cairo_fill(cr);
-  // hunched body
-  RoundedRect(cr, -14, -82, 30, 42, 10);
-  cairo_fill(cr);
-  Circle(cr, 8, -88, 11);
-  cairo_fill(cr);
-  // reaching arms
-  cairo_set_line_width(cr, 8);
-  cairo_move_to(cr, 6, -74);
-  cairo_line_to(cr, 36, -70);
-  cairo_move_to(cr, 2, -66);
-  cairo_line_to(cr, 32, -58);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  auto P = [&](double px, double py) { return Pt{x + px * s * d, baseY + py * s}; };
+  Polygon(cr, {P(-12, 0), P(-6, -45), P(4, -45), P(0, -20), P(-4, 0)});
+  Polygon(cr, {P(6, 0), P(2, -45), P(12, -45), P(14, -22), P(14, 0)});
+  Polygon(cr, {P(-14, -44), P(-12, -80), P(14, -84), P(16, -44)});
+  Circle(cr, x + 8 * s * d, baseY - 88 * s, 11 * s);
+  Polygon(cr, {P(6, -78), P(36, -74), P(36, -66), P(6, -70)});
+  Polygon(cr, {P(2, -70), P(32, -62), P(31, -54), P(2, -62)});
 }
 
 void Sandbag(cairo_t* cr, double cx, double cy, double w, double h, Rgba base) {
@@ -124,9 +109,9 @@ void PaintTitleBackdrop(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, horizon + 4);
   cairo_fill(cr);
   // Setting sun with a wide glow.
-  SoftEllipse(cr, w * 0.7, horizon - 40, 520, 320, Hex(0xffc46b, 0.55));
-  Circle(cr, w * 0.7, horizon - 30, 120);
-  SetRadial(cr, w * 0.7, horizon - 30, 0, 120, {{0, Hex(0xfff3c4)}, {1, Hex(0xffb25a)}});
+  SoftEllipse(cr, w * 0.7, horizon - 120, 520, 320, Hex(0xffc46b, 0.55));
+  Circle(cr, w * 0.7, horizon - 110, 110);
+  SetRadial(cr, w * 0.7, horizon - 110, 0, 110, {{0, Hex(0xfff3c4)}, {1, Hex(0xffb25a)}});
   cairo_fill(cr);
   // Thin clouds across the sun.
   Rng rng(11);
@@ -151,11 +136,14 @@ void PaintTitleBackdrop(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
   // A horde on the horizon.
   Rng zr(31);
+  cairo_new_path(cr);
   for (int i = 0; i < 26; ++i) {
     double zx = zr.Uniform(w * 0.42, w * 1.02);
     double zh = zr.Uniform(44, 70);
-    ZombieSilhouette(cr, zx, horizon + 58 + zr.Uniform(0, 24), zh, true, Hex(0x1e1420));
+    ZombieSilhouette(cr, zx, horizon + 58 + zr.Uniform(0, 24), zh, true);
   }
+  SetColor(cr, Hex(0x1e1420));
+  cairo_fill(cr);
   DeadTree(cr, w * 0.08, horizon + 70, 360, 41, Hex(0x1a1219));
   DeadTree(cr, w * 0.93, horizon + 80, 260, 42, Hex(0x1a1219));
   // The barricade across the foreground: sandbags, crates, spikes and wire.
@@ -194,12 +182,11 @@ void PaintTitleBackdrop(cairo_t* cr, double w, double h) {
     }
   }
   // barbed wire coil along the top
+  cairo_new_path(cr);
+  for (double x = 0; x < w; x += 38) Ellipse(cr, x, by - 40, 30, 22);
   cairo_set_line_width(cr, 3);
   SetColor(cr, Hex(0x2a2a30));
-  for (double x = 0; x < w; x += 38) {
-    Ellipse(cr, x, by - 40, 30, 22);
-    cairo_stroke(cr);
-  }
+  cairo_stroke(cr);
   SetColor(cr, Hex(0x101014));
   cairo_rectangle(cr, 0, h - 60, w, 60);
   cairo_fill(cr);

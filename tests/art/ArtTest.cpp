@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/Art.h"
+#include "core/TheEnumManager.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -13,11 +14,53 @@ namespace {
 using engine::Sprite;
 using engine::SpriteAtlas;
 
-// Names other folders code against (the full list is art/README.md).
+// Names other folders code against (the full list is art/README.md); the per-gun,
+// per-upgrade and per-item names are checked by the loops below.
 const char* const kRequired[] = {
     "ui/title_bg", "ui/logo", "ui/button_green", "ui/button_blue", "ui/button_red",
-    "ui/button_gray", "ui/panel", "ui/panel_dark", "ui/close",
+    "ui/button_gray", "ui/panel", "ui/panel_dark", "ui/close", "bg/level_1", "bg/level_2",
+    "bg/level_3", "bg/level_4", "bg/frame_1", "bg/frame_2", "bg/frame_3", "bg/frame_4",
+    "defense/home", "defense/metal", "defense/thorn", "fx/fire_home_1", "fx/fire_home_2",
+    "fx/fire_home_3", "ui/bar_frame", "ui/bar_fill_red", "ui/bar_fill_green",
+    "ui/bar_fill_yellow", "ui/shell_black", "ui/shell_bar", "ui/pause", "ui/reload",
+    "ui/panel_toggle", "ui/last_wave", "ui/boss_bar_frame", "ui/slot", "ui/start_target",
+    "ui/hp_bar_bg", "ui/hp_bar_fill", "icon/gem", "icon/star", "icon/star_gray",
+    "icon/support_grenade", "icon/support_freeze", "icon/support_poison",
+    "icon/support_big_bomb", "icon/defense_home", "icon/defense_metal", "icon/defense_thorn",
+    "icon/defense_home_gray", "icon/defense_metal_gray", "icon/defense_thorn_gray", "icon/lock",
+    "icon/gift", "icon/check_in_gem", "icon/check_in_grenade", "icon/check_in_freeze",
+    "icon/check_in_bigbomb", "icon/check_in_poison", "fx/bullet", "fx/pellet", "fx/flame_puff",
+    "fx/lightning_1", "fx/lightning_2", "fx/rocket", "fx/smoke", "fx/muzzle_flash",
+    "fx/explosion_small", "fx/explosion_small_0", "fx/explosion_small_3", "fx/explosion_big_0",
+    "fx/explosion_big_3", "fx/blood_splat", "fx/blood_drop", "fx/blood_pool", "fx/freeze_mark",
+    "fx/freeze_range", "fx/fire_on_zombie", "fx/white_flash", "fx/poison_cloud",
+    "fx/zombie_spit", "fx/boss_stone", "fx/boss_fire", "fx/boss_bullet", "item/grenade",
+    "item/freeze", "item/poison", "item/big_bomb", "item/aim_marker", "ui/ray", "ui/star_big",
+    "ui/star_big_empty", "ui/ribbon", "ui/ribbon_gray", "ui/black",
 };
+
+template <class E>
+std::vector<std::string> Members(int first = 0) {
+  std::vector<std::string> out;
+  for (int i = first; i < EnumCount<E>(); ++i) out.emplace_back(EnumName(static_cast<E>(i)));
+  return out;
+}
+
+std::vector<std::string> RequiredNames() {
+  std::vector<std::string> names(std::begin(kRequired), std::end(kRequired));
+  using E = TheEnumManager;
+  for (const std::string& g : Members<E::WEAPON>())
+    for (const char* suffix : {"", "_gray"}) names.push_back("icon/gun_" + g + suffix);
+  for (const std::string& g : Members<E::WEAPON>())
+    for (const char* suffix : {"", "_empty"}) names.push_back("ui/shell_" + g + suffix);
+  for (const std::string& u : Members<E::KIND_OF_UPGRADE>())
+    for (const char* suffix : {"", "_gray"}) names.push_back("icon/upgrade_" + u + suffix);
+  // Item sprites are named after the members (the first member of each is "none").
+  for (const std::string& n : Members<E::HAT_OF_ZOMBIE>(1)) names.push_back("item/hat/" + n);
+  for (const std::string& n : Members<E::WEAPON_OF_ZOMBIE>(1)) names.push_back("item/weapon/" + n);
+  for (const std::string& n : Members<E::SHIELD_OF_ZOMBIE>(1)) names.push_back("item/shield/" + n);
+  return names;
+}
 
 // Every test starts from an empty atlas, as a fresh process would.
 class ArtTest : public ::testing::Test {
@@ -28,7 +71,7 @@ class ArtTest : public ::testing::Test {
 
 TEST_F(ArtTest, HeadlessRegistersEveryRequiredNameWithoutPixels) {
   art::PrepareArt(false);
-  for (const char* name : kRequired) {
+  for (const std::string& name : RequiredNames()) {
     const Sprite* s = SpriteAtlas::Find(name);
     ASSERT_NE(s, nullptr) << name;
     EXPECT_GE(s->page, 0) << name;
@@ -77,10 +120,19 @@ TEST_F(ArtTest, PaintedSpritesHaveVisiblePixels) {
     const char* name;
     double minCoverage;  // share of the rectangle that is (nearly) opaque
   } cases[] = {
-      {"ui/title_bg", 0.99},   // a full-screen picture, no holes
+      {"ui/title_bg", 0.99},  // full-screen pictures have no holes
+      {"bg/level_1", 0.99},
+      {"bg/level_4", 0.99},
+      {"fx/white_flash", 0.99},
+      {"ui/bar_fill_red", 0.99},  // fills are cropped, so they must be solid edge to edge
+      {"ui/hp_bar_fill", 0.99},
       {"ui/button_green", 0.7},
       {"ui/close", 0.5},
       {"ui/logo", 0.3},
+      {"defense/home", 0.3},
+      {"icon/gun_ak47", 0.1},
+      {"icon/star_gray", 0.3},  // copies of sprites painted before them
+      {"ui/shell_ak47_empty", 0.2},
   };
   for (const auto& c : cases) {
     const Sprite* s = SpriteAtlas::Find(c.name);
@@ -88,6 +140,37 @@ TEST_F(ArtTest, PaintedSpritesHaveVisiblePixels) {
     double share = CountOpaque(*s, 200) / (s->w * s->h);
     EXPECT_GE(share, c.minCoverage) << c.name;
   }
+}
+
+// Grey icons (locked, not bought) keep the shape of their source exactly and carry
+// no colour.
+TEST_F(ArtTest, GrayCopiesAreGreyWithTheSourceShape) {
+  art::PrepareArt(true);
+  int checked = 0;
+  for (const std::string& name : art::ArtSpriteNames()) {
+    const std::string suffix = "_gray";
+    if (name.rfind("icon/", 0) != 0 || name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix))
+      continue;
+    const Sprite* gray = SpriteAtlas::Find(name);
+    const Sprite* color = SpriteAtlas::Find(name.substr(0, name.size() - suffix.size()));
+    ASSERT_NE(color, nullptr) << name;
+    ASSERT_EQ(gray->w, color->w);
+    ASSERT_EQ(gray->h, color->h);
+    const auto& gp = SpriteAtlas::Page(gray->page);
+    const auto& cp = SpriteAtlas::Page(color->page);
+    int wrong = 0;
+    for (int y = 0; y < static_cast<int>(gray->h); ++y)
+      for (int x = 0; x < static_cast<int>(gray->w); ++x) {
+        uint32_t g = gp.pixels[static_cast<size_t>(gray->y + y) * gp.width + gray->x + x];
+        uint32_t c = cp.pixels[static_cast<size_t>(color->y + y) * cp.width + color->x + x];
+        bool grey = ((g >> 16) & 0xff) == (g & 0xff) && ((g >> 8) & 0xff) == (g & 0xff);
+        if ((g >> 24) != (c >> 24) || !grey) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << name;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(ArtTest, PremultipliedPixelsNeverExceedTheirAlpha) {
