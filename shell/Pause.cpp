@@ -2,13 +2,8 @@
 
 #include "audio/MusicManager.h"
 #include "audio/TheSoundManager.h"
+#include "host/ADSS.h"
 #include "shell/TheUiManager.h"
-
-namespace {
-// Host hook: the interstitial the publisher may show on leaving a battle. Calls the
-// host bridge once it exists; until then there is nothing to show.
-void ShowCustomAd() {}
-}  // namespace
 
 void Pause::Start() {
   for (Button* b : {buBack, buReplay, buLevelSelection})
@@ -28,7 +23,7 @@ void Pause::SetButton(Button* button) {
     TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);
     ui->LoadScene(TheUiManager::SCENE::Gameplay);
   } else if (button == buLevelSelection) {
-    ShowCustomAd();
+    ADSS::Ins()->ShowCustomAd();
     TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);
     MusicManager::Play();
     ui->LoadScene(TheUiManager::SCENE::LevelSelection);

@@ -1,0 +1,38 @@
+#pragma once
+// The reward popup: the one screen through which every reward is shown and collected
+// (victory gems with an optional doubling video, check-in days, video gifts, unlock
+// notices). Callers open the popup, then hand it the reward with SetReward.
+#include "core/Engine.h"
+#include "progress/RewardData.h"
+
+class VictoryReward : public Component {
+ public:
+  static inline VictoryReward* Instance = nullptr;
+  Transform* m_tranOfRay = nullptr;
+  Vector3 vEuler;
+  Button* buReceive = nullptr;
+  Button* buX2Gem = nullptr;
+  Image* imaIcon = nullptr;
+  Text* txtContent = nullptr;
+  bool bX2Gem = false;
+  RewardData* REWARD = nullptr;
+
+  // Null changes nothing.
+  static void SetReward(RewardData* reward);
+  // The doubling video was watched: the victory gems on show are paid twice.
+  static void GetX2Gem();
+  void SetButton(Button* button);
+
+  // Points the reward records at this popup and the battle: unlock notices open here,
+  // victory gems follow the soldier's defense line and the doubling flag.
+  static void ConnectRewardHooks();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+};
+
+// "获得 +" gems " 宝石! "
+std::string VictoryGemText(int gems);
