@@ -141,6 +141,15 @@ void AddPart(const std::string& name, int w, int h, float pivotX, float pivotY, 
   AddWorld(name, w, h, pivotX, pivotY, std::move(fn));
 }
 
+void AddJointPart(const std::string& name, int w, int h, double pivotX, double pivotY,
+                  std::function<void(cairo_t*)> fn) {
+  AddPart(name, w, h, static_cast<float>(pivotX / w), static_cast<float>(1 - pivotY / h),
+          [pivotX, pivotY, fn = std::move(fn)](cairo_t* cr, double, double) {
+            cairo_translate(cr, pivotX, pivotY);
+            fn(cr);
+          });
+}
+
 // ---------------------------------------------------------------------------
 // Shared zombie pictures
 

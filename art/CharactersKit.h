@@ -19,6 +19,11 @@ namespace art::chars {
 // collection, or to the character pages of their own (PrepareCharacterArt).
 void AddPart(const std::string& name, int w, int h, float pivotX, float pivotY, PaintFn fn);
 
+// A part painted around its joint: `fn` draws with the origin at the pivot, which is
+// (pivotX, pivotY) pixels from the top-left; y grows downwards as in cairo.
+void AddJointPart(const std::string& name, int w, int h, double pivotX, double pivotY,
+                  std::function<void(cairo_t*)> fn);
+
 void RegisterWalkerArt();
 void RegisterCritterArt();
 void RegisterFlierArt();
