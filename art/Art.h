@@ -17,7 +17,8 @@ struct ArtStats {
   int sprites = 0;
   int pages = 0;
   double registerMs = 0;  // registering and packing
-  double paintMs = 0;     // painting every sprite (0 until painted)
+  double paintMs = 0;     // painting every sprite (0 until painted), wall clock
+  double paintCpuMs = 0;  // the same in processor time of the painting thread
 };
 ArtStats LastArtStats();
 

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <numeric>
 #include <string>
 
 #include "art/Art.h"
+#include "art/Characters.h"
 #include "art/Painter.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -120,6 +122,12 @@ class Skyline {
   std::vector<Seg> segs_;
 };
 
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 double MsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -142,7 +150,7 @@ void Collect() {
   RegisterDefenseArt();
   RegisterEffectArt();
   RegisterItemArt();
-  // Characters (zombies, soldier, guns) register here once their files exist.
+  RegisterCharacterArt();
   s.collecting = false;
 }
 
@@ -329,12 +337,15 @@ void PrepareArt(bool paint) {
   }
   if (paint && !s.painted) {
     auto t0 = std::chrono::steady_clock::now();
+    double cpu0 = ThreadCpuMs();
     PaintAll();
     s.painted = true;
     s.stats.paintMs = MsSince(t0);
+    s.stats.paintCpuMs = ThreadCpuMs() - cpu0;
     engine::Log::Info("art: painted " + std::to_string(s.stats.sprites) + " sprites on " +
                       std::to_string(s.stats.pages) + " pages in " +
-                      std::to_string(static_cast<int>(s.stats.paintMs + 0.5)) + " ms");
+                      std::to_string(static_cast<int>(s.stats.paintMs + 0.5)) + " ms (" +
+                      std::to_string(static_cast<int>(s.stats.paintCpuMs + 0.5)) + " ms processor)");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/Painter.h"
 
@@ -70,25 +71,28 @@ void Clouds(cairo_t* cr, double w, int count, double y0, double y1, Rgba c, uint
   }
 }
 
+// Opaque bands from the horizon down, thinner far away, each a step from the far
+// colour to the near one and alternately lighter and darker: depth without a
+// full-screen gradient. Each band tucks under the next so no seam shows.
+double BandEdge(double y, int i, double x) { return y + std::sin(x * 0.004 + i * 1.7) * 4; }
+
 void Ground(cairo_t* cr, double w, double h, const Theme& t) {
-  SetLinear(cr, 0, kHorizon, 0, h, {{0, t.groundFar}, {1, t.groundNear}});
-  cairo_rectangle(cr, 0, kHorizon, w, h - kHorizon);
-  cairo_fill(cr);
-  // Soft horizontal bands, thinner towards the horizon, give depth.
-  double y = kHorizon + 14;
-  int i = 0;
-  while (y < h) {
-    double bh = 14 + 70 * Depth(y, h);
+  std::vector<double> tops;
+  for (double y = kHorizon; y < h; y += 14 + 70 * Depth(y, h) * 0.95) tops.push_back(y);
+  tops.push_back(h + 20);
+  for (size_t i = 0; i + 1 < tops.size(); ++i) {
+    double y0 = tops[i], y1 = tops[i + 1];
+    Rgba c = Mix(t.groundFar, t.groundNear, Depth((y0 + y1) / 2, h));
+    Rgba tint = i % 2 ? t.bandLight : t.bandDark;
+    c = Mix(c, WithAlpha(tint, 1), tint.a);
+    int k = static_cast<int>(i);
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, y);
-    for (double x = 0; x <= w + 40; x += 40) cairo_line_to(cr, x, y + std::sin(x * 0.004 + i) * 4);
-    cairo_line_to(cr, w, y + bh);
-    for (double x = w; x >= -40; x -= 40) cairo_line_to(cr, x, y + bh + std::sin(x * 0.005 + i * 2) * 4);
+    cairo_move_to(cr, -10, i == 0 ? y0 : BandEdge(y0, k, -10));
+    for (double x = 30; x <= w + 40; x += 40) cairo_line_to(cr, x, i == 0 ? y0 : BandEdge(y0, k, x));
+    for (double x = w + 40; x >= -40; x -= 40) cairo_line_to(cr, x, BandEdge(y1, k + 1, x) + 3);
     cairo_close_path(cr);
-    SetColor(cr, i % 2 ? t.bandLight : t.bandDark);
+    SetColor(cr, c);
     cairo_fill(cr);
-    y += bh * 1.9;
-    ++i;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/Painter.h"
 
@@ -109,32 +110,43 @@ void PaintMetal(cairo_t* cr, double w, double h) {
 
 void PaintThorn(cairo_t* cr, double w, double h) {
   SoftEllipse(cr, w / 2 + 10, h / 2, w * 0.55, h * 0.52, Rgba{0, 0, 0, 0.2});
-  // wooden X frames (hedgehogs) down the line
-  for (double y = h - 60; y > 30; y -= 120 * Near(y, h)) {
+  // Wooden X frames (hedgehogs) down the line; paths keep the transform they were
+  // built with, so all beams make one shape, and all spikes another.
+  std::vector<double> ys;
+  for (double y = h - 60; y > 30; y -= 120 * Near(y, h)) ys.push_back(y);
+  cairo_new_path(cr);
+  for (double y : ys) {
     double s = Near(y, h);
     for (int d = -1; d <= 1; d += 2) {
       cairo_save(cr);
       cairo_translate(cr, w / 2, y);
       cairo_rotate(cr, d * 0.75);
       RoundedRect(cr, -7 * s, -58 * s, 14 * s, 116 * s, 4);
-      FillShaded(cr, Hex(0x8a5a2b), -58 * s, 58 * s, 3.5);
       cairo_restore(cr);
     }
-    // spikes pointing at the zombies
+  }
+  FillShadedDir(cr, Hex(0x8a5a2b), w * 0.2, 0, w * 0.8, 0, 3.5);
+  cairo_new_path(cr);
+  for (double y : ys) {
+    double s = Near(y, h);
     Polygon(cr, {{w / 2 + 10 * s, y - 8 * s}, {w - 1, y - 2 * s}, {w / 2 + 10 * s, y + 6 * s}});
-    FillShaded(cr, Hex(0xc9ced6), y - 8 * s, y + 6 * s, 2.5);
   }
-  // the wire: overlapping loops running the whole height
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_new_path(cr);
-    for (double y = h - 24; y > 16; y -= 34 * Near(y, h)) {
-      double s = Near(y, h);
-      Ellipse(cr, w / 2, y, 46 * s, 22 * s);
+  FillOutline(cr, Hex(0xc9ced6), 2.5);
+  // The wire: overlapping loops running the whole height, each a ring (two
+  // ellipses filled even-odd): far cheaper than stroking one long path.
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  for (double y = h - 24; y > 16; y -= 34 * Near(y, h)) {
+    double s = Near(y, h);
+    for (int pass = 0; pass < 2; ++pass) {
+      double half = pass == 0 ? 3.0 : 1.25;
+      cairo_new_path(cr);
+      Ellipse(cr, w / 2, y, 46 * s + half, 22 * s + half);
+      Ellipse(cr, w / 2, y, 46 * s - half, 22 * s - half);
+      SetColor(cr, pass == 0 ? kInk : Hex(0xb8c0c8));
+      cairo_fill(cr);
     }
-    cairo_set_line_width(cr, pass == 0 ? 6 : 2.5);
-    SetColor(cr, pass == 0 ? kInk : Hex(0xb8c0c8));
-    cairo_stroke(cr);
   }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   // barbs
   Rng rng(9);
   cairo_new_path(cr);

@@ -253,8 +253,8 @@ void DrawCached(cairo_t* cr, const std::string& key, int w, int h, const PaintFn
   cairo_translate(cr, x, y);
   cairo_scale(cr, dw / w, dh / h);
   cairo_set_source_surface(cr, pic, 0, 0);
-  // GOOD filters properly when shrinking (a box filter), unlike BILINEAR.
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  // Shown at its own size this is a plain copy; shrink by at most half for a clean result.
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_fill(cr);
   cairo_restore(cr);

@@ -240,9 +240,11 @@ void PaintFreezeMark(cairo_t* cr, double w, double h) {
 
 void PaintFreezeRange(cairo_t* cr, double w, double h) {
   double cx = w / 2, cy = h / 2, r = w * 0.46;
-  PaintLowRes(cr, w, h, 4, [=](cairo_t* c) {
-    SoftEllipse(c, cx, cy, r, r, Hex(0xbff4ff, 0.35));
-  });
+  for (double k : {1.0, 0.85, 0.68}) {
+    Circle(cr, cx, cy, r * k);
+    SetColor(cr, Hex(0xbff4ff, 0.14));
+    cairo_fill(cr);
+  }
   Circle(cr, cx, cy, r);
   cairo_set_line_width(cr, 10);
   SetColor(cr, Hex(0xe8fbff, 0.8));

@@ -260,7 +260,7 @@ void PaintModifier(cairo_t* cr, double w, int modifier, Rgba ring) {
 }
 
 // The medal, the symbol and the modifier badge are each painted once and shared by
-// the upgrades that use them (painted at twice the size they are shown, then shrunk).
+// the upgrades that use them.
 void PaintUpgrade(cairo_t* cr, double w, double h, const UpgradeLook& u) {
   double cx = w / 2, cy = h / 2;
   Rgba ring = Hex(u.ring);
@@ -268,11 +268,11 @@ void PaintUpgrade(cairo_t* cr, double w, double h, const UpgradeLook& u) {
   DrawCached(cr, "upgrade-medal-" + ringKey, kIcon, kIcon,
              [ring](cairo_t* c, double pw, double ph) { PaintMedal(c, pw, ph, ring); }, 0, 0, w, h);
   int symbol = u.symbol;
-  DrawCached(cr, "upgrade-symbol-" + std::to_string(symbol), 140, 140,
+  DrawCached(cr, "upgrade-symbol-" + std::to_string(symbol), 70, 70,
              [symbol](cairo_t* c, double pw, double) { UpgradeSymbol(c, symbol, pw / 2, pw / 2, pw); },
              cx - 39, cy - 39, 70, 70);
   int modifier = u.modifier;
-  DrawCached(cr, "upgrade-mod-" + std::to_string(modifier) + "-" + ringKey, 88, 88,
+  DrawCached(cr, "upgrade-mod-" + std::to_string(modifier) + "-" + ringKey, 44, 44,
              [modifier, ring](cairo_t* c, double pw, double) { PaintModifier(c, pw, modifier, ring); },
              cx + 14, cy + 14, 44, 44);
 }

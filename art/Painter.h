@@ -129,7 +129,8 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 
 // Paints fn once into a w x h picture kept until the end of this painting pass
 // (keyed by name), then draws it into (x, y, dw, dh). Shared pieces (a badge base, a
-// symbol drawn in many icons) cost one painting; drawing it larger than w x h blurs.
+// symbol drawn in many icons) cost one painting. Draw it at its own size (a copy) or
+// at most halved; larger blurs.
 void DrawCached(cairo_t* cr, const std::string& key, int w, int h, const PaintFn& fn, double x,
                 double y, double dw, double dh);
 void ClearPictureCache();

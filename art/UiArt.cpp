@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "art/Painter.h"
 
@@ -90,14 +91,18 @@ void ZombieSilhouette(cairo_t* cr, double x, double baseY, double h, bool facing
   Polygon(cr, {P(2, -70), P(32, -62), P(31, -54), P(2, -62)});
 }
 
-void Sandbag(cairo_t* cr, double cx, double cy, double w, double h, Rgba base) {
-  RoundedRect(cr, cx - w / 2, cy - h / 2, w, h, h * 0.45);
+// A row of sandbags as one shape: one shaded fill, one outline, one set of seams.
+void SandbagRow(cairo_t* cr, const std::vector<double>& xs, double cy, double w, double h, Rgba base) {
+  cairo_new_path(cr);
+  for (double x : xs) RoundedRect(cr, x - w / 2, cy - h / 2, w, h, h * 0.45);
   FillShaded(cr, base, cy - h / 2, cy + h / 2, 3);
-  // the tied seam
+  cairo_new_path(cr);
+  for (double x : xs) {
+    cairo_move_to(cr, x - w * 0.32, cy - h * 0.3);
+    cairo_curve_to(cr, x - w * 0.36, cy, x - w * 0.36, cy, x - w * 0.32, cy + h * 0.3);
+  }
   cairo_set_line_width(cr, 2);
   SetColor(cr, WithAlpha(kInk, 0.45));
-  cairo_move_to(cr, cx - w * 0.32, cy - h * 0.3);
-  cairo_curve_to(cr, cx - w * 0.36, cy, cx - w * 0.36, cy, cx - w * 0.32, cy + h * 0.3);
   cairo_stroke(cr);
 }
 
@@ -109,9 +114,12 @@ void PaintTitleBackdrop(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, horizon + 4);
   cairo_fill(cr);
   // Setting sun with a wide glow.
-  SoftEllipse(cr, w * 0.7, horizon - 120, 520, 320, Hex(0xffc46b, 0.55));
+  SoftEllipse(cr, w * 0.7, horizon - 110, 420, 260, Hex(0xffc46b, 0.55));
   Circle(cr, w * 0.7, horizon - 110, 110);
-  SetRadial(cr, w * 0.7, horizon - 110, 0, 110, {{0, Hex(0xfff3c4)}, {1, Hex(0xffb25a)}});
+  SetColor(cr, Hex(0xffc46b));
+  cairo_fill(cr);
+  Circle(cr, w * 0.7, horizon - 110, 92);
+  SetColor(cr, Hex(0xffe7a8));
   cairo_fill(cr);
   // Thin clouds across the sun.
   Rng rng(11);
@@ -149,11 +157,12 @@ void PaintTitleBackdrop(cairo_t* cr, double w, double h) {
   // The barricade across the foreground: sandbags, crates, spikes and wire.
   double by = h - 120;
   // wooden spikes behind
+  cairo_new_path(cr);
   for (int i = 0; i < 14; ++i) {
     double sx = 40 + i * 140;
     Polygon(cr, {{sx - 12, by + 20}, {sx + 70, by - 130}, {sx + 84, by - 122}, {sx + 14, by + 30}});
-    FillShaded(cr, Hex(0x7a5234), by - 130, by + 30, 4);
   }
+  FillShaded(cr, Hex(0x7a5234), by - 130, by + 30, 4);
   // crates
   for (double cx : {180.0, 980.0, 1580.0}) {
     double cw = 190, ch = 170, cy0 = by - ch + 40;
@@ -174,12 +183,14 @@ void PaintTitleBackdrop(cairo_t* cr, double w, double h) {
   // two rows of sandbags
   for (int row = 0; row < 2; ++row) {
     double y = by + 40 - row * 44;
-    double off = row * 55;
+    double off = row * 56;
+    std::vector<double> xs;
     for (double x = -40 + off; x < w + 60; x += 112) {
       if (row == 1 && ((x > 160 && x < 390) || (x > 960 && x < 1190) || (x > 1560 && x < 1790)))
         continue;
-      Sandbag(cr, x, y, 118, 50, Hex(row ? 0xa89468 : 0x938055));
+      xs.push_back(x);
     }
+    SandbagRow(cr, xs, y, 112, 50, Hex(row ? 0xa89468 : 0x938055));
   }
   // barbed wire coil along the top
   cairo_new_path(cr);
@@ -190,8 +201,10 @@ void PaintTitleBackdrop(cairo_t* cr, double w, double h) {
   SetColor(cr, Hex(0x101014));
   cairo_rectangle(cr, 0, h - 60, w, 60);
   cairo_fill(cr);
-  // Darken the corners so the centre (logo and buttons) stays the focus.
-  EdgeShade(cr, w, h, 260, Rgba{0, 0, 0, 0.45});
+  // Darker at the top and bottom so the centre (logo and buttons) stays the focus.
+  SetLinear(cr, 0, 0, 0, 200, {{0, Rgba{0, 0, 0, 0.45}}, {1, Rgba{0, 0, 0, 0}}});
+  cairo_rectangle(cr, 0, 0, w, 200);
+  cairo_fill(cr);
 }
 
 // ---- emblem -----------------------------------------------------------------
@@ -220,7 +233,12 @@ void PaintLogo(cairo_t* cr, double w, double h) {
     FillShaded(cr, Hex(0x9a6a3c), -20, 20, 5);
     cairo_restore(cr);
   }
-  SoftShadow(cr, [&](cairo_t* c) { shield(c, 0); }, 0, 10, 14, 0.35);
+  cairo_save(cr);
+  cairo_translate(cr, 0, 10);
+  shield(cr, -4);
+  SetColor(cr, Rgba{0, 0, 0, 0.3});
+  cairo_fill(cr);
+  cairo_restore(cr);
   shield(cr, 0);
   FillShaded(cr, Hex(0x8c96a3), 20, h - 30, 8);
   shield(cr, 18);
