@@ -185,11 +185,12 @@ void Flame(cairo_t* cr, double x, double base, double fw, double fh, double lean
 void PaintFire(cairo_t* cr, double w, double h, int stage) {
   Rng rng(100 + stage);
   SoftEllipse(cr, w / 2, h * 0.62, w * 0.5, h * 0.4, Hex(0xff8a2a, 0.45));
-  // smoke above
+  // smoke above: soft grey puffs
   for (int i = 0; i < stage + 1; ++i) {
-    double sx = w / 2 + rng.Uniform(-w * 0.2, w * 0.2), sy = h * (0.18 + 0.08 * i);
-    Blob(cr, sx, sy, w * 0.16, w * 0.04, 7, rng.Next());
-    SetColor(cr, Hex(0x4a4a52, 0.55));
+    double sx = w / 2 + rng.Uniform(-w * 0.2, w * 0.2), sy = h * (0.16 + 0.08 * i);
+    cairo_new_path(cr);
+    for (int k = 0; k < 3; ++k) Circle(cr, sx + (k - 1) * w * 0.1, sy + (k == 1 ? -w * 0.05 : 0), w * 0.1);
+    SetColor(cr, Hex(0x6a6a74, 0.35));
     cairo_fill(cr);
   }
   int tongues = 2 + stage * 2;
