@@ -1,6 +1,7 @@
 #include "app/Bootstrap.h"
 
 #include "art/Art.h"
+#include "art/Characters.h"
 #include "audio/AudioManagers.h"
 #include "audio/GameSounds.h"
 #include "battle/BattlePrefabs.h"
@@ -12,6 +13,7 @@
 
 bool PrepareGameResources(const ResourceOptions& o, std::string& error) {
   art::PrepareArt(o.paintArt);
+  art::PrepareCharacterArt(o.paintArt);
   RegisterGameSounds(o.synthesizeSound);
   if (!LoadContent(ContentDir(o.contentDir), error)) return false;
   RegisterBattlePrefabs(GameContent::Current().TOTAL_LEVEL_IN_GAME);

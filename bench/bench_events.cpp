@@ -8,20 +8,7 @@
 
 #include "core/TheEventManager.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -38,12 +25,12 @@ void BM_PostTo300Subscribers(benchmark::State& state) {
   std::vector<Target> targets(300);
   for (Target& t : targets) TheEventManager::OnBulletCompleted.Subscribe<&Target::HitBullet>(&t);
   TheEventManager::PostEvent_OnBulletCompleted(TheEnumManager::WEAPON::ak47, {1, 2}, 3.0f, 10);  // warm up
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) {
     TheEventManager::PostEvent_OnBulletCompleted(TheEnumManager::WEAPON::ak47, {1, 2}, 3.0f, 10);
     benchmark::ClobberMemory();
   }
-  const long allocations = g_allocations.load() - before;
+  const long allocations = AllocationCount() - before;
   state.counters["allocs_per_post"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   benchmark::DoNotOptimize(targets.front().sum);
@@ -63,9 +50,9 @@ void BM_NestedPost(benchmark::State& state) {
   for (Relay& r : relays) TheEventManager::OnGameWin.Subscribe<&Relay::OnWin>(&r);
   for (Target& t : targets) TheEventManager::OnStartNewWave.Subscribe<&Target::OnWave>(&t);
   TheEventManager::PostEvent_OnGameWin();
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) TheEventManager::PostEvent_OnGameWin();
-  const long allocations = g_allocations.load() - before;
+  const long allocations = AllocationCount() - before;
   state.counters["allocs_per_post"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   ClearAllGameEvents();

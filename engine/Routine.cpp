@@ -1,5 +1,6 @@
 #include "engine/Routine.h"
 
+#include <algorithm>
 #include <new>
 
 #include "engine/World.h"
@@ -45,6 +46,19 @@ void Routine::promise_type::operator delete(void* p, std::size_t n) noexcept {
 }
 
 RoutinePoolStats GetRoutinePoolStats() { return g_stats; }
+
+void ReserveRoutineFrames(std::size_t maxFrameBytes, int count) {
+  std::size_t top = std::min(ClassOf(maxFrameBytes), kClasses - 1);
+  for (std::size_t c = 1; c <= top; ++c) {
+    int have = 0;
+    for (FreeNode* f = g_free[c]; f; f = f->next) ++have;
+    for (; have < count; ++have) {
+      auto* f = static_cast<FreeNode*>(::operator new(c * kGranule));
+      f->next = g_free[c];
+      g_free[c] = f;
+    }
+  }
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();

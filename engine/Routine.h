@@ -97,5 +97,8 @@ struct RoutinePoolStats {
   uint64_t reusedFrames = 0;   // frames taken from the pool
 };
 RoutinePoolStats GetRoutinePoolStats();
+// Fills the pool ahead of time: `count` free frames in every size class up to
+// maxFrameBytes, so bursts of routines (one per hit) never reach the heap in play.
+void ReserveRoutineFrames(std::size_t maxFrameBytes, int count);
 
 }  // namespace engine

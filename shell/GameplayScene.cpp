@@ -184,6 +184,8 @@ void BuildHud(World& w) {
 }  // namespace
 
 void BuildGameplayScene(World& w) {
+  // Every hit starts a short routine on its zombie; keep their frames off the heap.
+  ReserveRoutineFrames(512, 384);
   SceneObject* cam = w.CreateObject("Main Camera");
   cam->tag = "MainCamera";
   cam->transform.localPosition = {0, 0, -10};
