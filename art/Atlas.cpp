@@ -154,7 +154,7 @@ void Collect() {
   s.collecting = false;
 }
 
-// Packs tallest first; returns false when a sprite cannot fit on any page.
+// Packs tallest first; a sprite too large for a page is logged and left without a page.
 void Pack() {
   State& s = S();
   size_t n = s.painters.size();
