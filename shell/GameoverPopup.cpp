@@ -17,8 +17,8 @@ SceneObject* BuildGameoverPopup(Transform* canvas) {
   UiKit::AddText(p, "Title", "失败", {0, 260}, {520, 100}, UiKit::kTitleFont)->outlineWidth = UiKit::kTitleOutline;
   UiKit::AddText(p, "txtMessage", "防线失守了!", {0, 80}, {800, 90}, 52);
 
-  g->buShop = UiKit::AddButton(p, "buShop", "商店", {-300, -170}, UiKit::Tone::Blue, {270, 120});
-  g->buLevelSelection = UiKit::AddButton(p, "buLevelSelection", "地图", {0, -170}, UiKit::Tone::Blue, {270, 120});
-  g->buReplay = UiKit::AddButton(p, "buReplay", "重玩", {300, -170}, UiKit::Tone::Green, {270, 120});
+  g->buShop = UiKit::AddButton(p, "buShop", "商店", {-285, -170}, UiKit::Tone::Blue, {250, 120});
+  g->buLevelSelection = UiKit::AddButton(p, "buLevelSelection", "地图", {0, -170}, UiKit::Tone::Blue, {250, 120});
+  g->buReplay = UiKit::AddButton(p, "buReplay", "重玩", {285, -170}, UiKit::Tone::Green, {250, 120});
   return root;
 }
