@@ -1,7 +1,9 @@
 #pragma once
 // The characters: zombies, the soldier and his guns, built as trees of painted parts
 // (one sprite per body part, pivot at its joint) that procedural clips pose.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/TheEnumManager.h"
 #include "engine/Animator.h"
@@ -13,6 +15,9 @@ namespace art {
 // Registers every character sprite with the painting infrastructure. Meant to run
 // while PrepareArt collects painters; harmless to call twice.
 void RegisterCharacterArt();
+
+// Names of every character sprite, in registration order.
+std::vector<std::string> CharacterSpriteNames();
 
 // PrepareArt(paint), then, when the atlas did not collect the character sprites,
 // registers (and with paint set, paints) them on atlas pages of their own. Safe to

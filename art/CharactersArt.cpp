@@ -1,5 +1,5 @@
-// Registration of the character sprites, their fallback pages, the shared zombie
-// pictures (shadow, health bar) and the cartoon painting helpers.
+// Registration of the character sprites, their fallback pages, the zombies' ground
+// shadow and the cartoon painting helpers.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -158,15 +158,6 @@ void RegisterCommonZombieArt() {
   AddPart(kFirstName, 100, 28, 0.5f, 0.5f, [](cairo_t* cr, double w, double h) {
     SoftEllipse(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1, Rgba{0.05, 0.04, 0.03, 0.55});
   });
-  AddPart("zombie/hp_bg", 44, 12, 0.5f, 0.5f, [](cairo_t* cr, double w, double h) {
-    RoundedRect(cr, 1, 1, w - 2, h - 2, 4);
-    FillOutline(cr, Hex(0x2a1c18, 0.85), 1.5, kInk);
-  });
-  AddPart("zombie/hp_fill", 40, 8, 0.0f, 0.5f, [](cairo_t* cr, double w, double h) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    SetLinear(cr, 0, 0, 0, h, {{0, Hex(0xff8a7a)}, {0.45, Hex(0xe8332a)}, {1, Hex(0x9c1414)}});
-    cairo_fill(cr);
-  });
 }
 
 // ---------------------------------------------------------------------------
@@ -309,6 +300,17 @@ void RegisterCharacterArt() {
   for (const Painter& p : painters)
     if (p.name == chars::kFirstName) return;
   chars::RegisterAll();
+}
+
+std::vector<std::string> CharacterSpriteNames() {
+  std::vector<Painter> list;
+  std::vector<Painter>* saved = chars::g_own;
+  chars::g_own = &list;
+  chars::RegisterAll();
+  chars::g_own = saved;
+  std::vector<std::string> names;
+  for (const Painter& p : list) names.push_back(p.name);
+  return names;
 }
 
 void PrepareCharacterArt(bool paint) {

@@ -49,6 +49,10 @@ class Rig : public engine::Component {
   std::vector<engine::SpriteRenderer*> renderers;  // faded by the die clips
   std::vector<float> alpha;                        // their rest alpha
   int kind = 0;
+  // The hat slot sits on the crown; an item pivoted at its centre (a mask) is worn
+  // over the face instead.
+  engine::SpriteRenderer* hat = nullptr;
+  engine::Vector3 crown, face;
 
   void SetBone(int id, engine::Transform* t);
   void AddRenderer(engine::SpriteRenderer* r);

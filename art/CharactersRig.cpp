@@ -31,6 +31,7 @@ void Rig::Rest() {
     b.t->localScale = b.scale;
   }
   for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->color.a = alpha[i];
+  if (hat) hat->transform()->localPosition = hat->sprite && hat->sprite->pivotY > 0.3f ? face : crown;
 }
 
 void Rig::Rot(int id, float degrees) {
@@ -107,46 +108,24 @@ void AddShadow(engine::World& world, Transform* root, Rig* rig, float width, flo
   if (rig) rig->AddRenderer(r);
 }
 
-namespace {
-// The game's bar when the other art provides one, else ours.
-const engine::Sprite* BarSprite(const char* preferred, const char* ours) {
-  const engine::Sprite* s = engine::SpriteAtlas::Find(preferred);
-  return s ? s : engine::SpriteAtlas::Find(ours);
-}
-
-// Sizes a renderer's object so its sprite covers w x h units with its left edge at
-// the parent's origin (whatever the sprite's own pivot).
-void FitLeft(SceneObject* o, const engine::Sprite* s, float w, float h) {
-  if (!s) return;
-  float sw = std::max(s->WorldWidth(), 1e-4f), sh = std::max(s->WorldHeight(), 1e-4f);
-  float kx = w / sw, ky = h / sh;
-  o->transform.localScale = {kx, ky, 1};
-  o->transform.localPosition = {s->pivotX * sw * kx, (s->pivotY - 0.5f) * sh * ky, 0};
-}
-}  // namespace
-
 Transform* AddHpBar(engine::World& world, Transform* root, Rig* rig, Vector2 at) {
-  constexpr float kW = 0.8f, kH = 0.08f, kBorder = 0.025f;
+  // The bar sprites are 0.8 units wide; both pivots sit on the fill's left end.
+  constexpr float kW = 0.8f;
   SceneObject* bar = world.CreateObject("HpBar", root);
-  bar->transform.localPosition = {at.x, at.y, 0};
+  bar->transform.localPosition = {at.x - kW / 2, at.y, 0};
   SceneObject* bg = world.CreateObject("Bg", &bar->transform);
   auto* rb = bg->AddComponent<SpriteRenderer>();
-  rb->sprite = BarSprite("ui/hp_bar_bg", "zombie/hp_bg");
+  rb->sprite = engine::SpriteAtlas::Find("ui/hp_bar_bg");
   rb->sortingOrder = 18;
-  FitLeft(bg, rb->sprite, kW + 2 * kBorder, kH + 2 * kBorder);
-  bg->transform.localPosition.x -= kW / 2 + kBorder;
-  SceneObject* anchor = world.CreateObject("HpFill", &bar->transform);
-  anchor->transform.localPosition = {-kW / 2, 0, 0};
-  SceneObject* fill = world.CreateObject("Fill", &anchor->transform);
+  SceneObject* fill = world.CreateObject("HpFill", &bar->transform);
   auto* rf = fill->AddComponent<SpriteRenderer>();
-  rf->sprite = BarSprite("ui/hp_bar_fill", "zombie/hp_fill");
+  rf->sprite = engine::SpriteAtlas::Find("ui/hp_bar_fill");
   rf->sortingOrder = 19;
-  FitLeft(fill, rf->sprite, kW, kH);
   if (rig) {
     rig->AddRenderer(rb);
     rig->AddRenderer(rf);
   }
-  return &anchor->transform;
+  return &fill->transform;
 }
 
 std::string ZombiePrefix(TheEnumManager::ZOMBIE kind) {

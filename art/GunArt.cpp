@@ -484,7 +484,7 @@ void RegisterGunArt() {
   }
   AddJointPart("gun/flash", 100, 64, 4, 32, PaintFlash);
   AddJointPart("gun/flash_fire", 140, 56, 2, 28, PaintFireJet);
-  AddJointPart("gun/flash_spark", 100, 90, 22, 45, PaintSpark);
+  AddJointPart("gun/flash_spark", 100, 104, 22, 52, PaintSpark);
 }
 
 }  // namespace art::chars

@@ -231,9 +231,9 @@ void RegisterSoldierArt() {
   AddJointPart("soldier/torso", 72, 100, 34, 84, PaintTorso);
   AddJointPart("soldier/pack", 44, 100, 32, 48, PaintPack);
   AddJointPart("soldier/head", 76, 92, 30, 70, PaintHead);
-  AddJointPart("soldier/throw_arm", 64, 100, 18, 82, PaintThrowArm);
+  AddJointPart("soldier/throw_arm", 64, 108, 18, 90, PaintThrowArm);
   AddJointPart("soldier/upper_arm", 62, 30, 14, 15, PaintUpperArm);
-  AddJointPart("soldier/forearm", 60, 30, 14, 15, PaintForearm);
+  AddJointPart("soldier/forearm", 64, 30, 14, 15, PaintForearm);
 }
 
 }  // namespace art::chars

@@ -769,7 +769,7 @@ ZombieRig BuildFrog(engine::World& world, Transform* root) {
 void RegisterBossArt() {
   std::string mug = ZombiePrefix(ZOMBIE::boss_mug);
   AddJointPart(mug + "leg", 100, 128, 60, 34, PaintMugLeg);
-  AddJointPart(mug + "torso", 206, 190, 100, 162, PaintMugTorso);
+  AddJointPart(mug + "torso", 206, 200, 100, 172, PaintMugTorso);
   AddJointPart(mug + "head", 100, 92, 80, 64, PaintMugHead);
   AddJointPart(mug + "arm", 92, 200, 46, 34, PaintMugArm);
   std::string sol = ZombiePrefix(ZOMBIE::boss_soldier);
@@ -786,7 +786,7 @@ void RegisterBossArt() {
   AddJointPart(sol + "gun", 236, 92, 172, 42, PaintSoldierGun);
   std::string frog = ZombiePrefix(ZOMBIE::boss_frog);
   AddJointPart(frog + "body", 250, 248, 124, 136, PaintFrogBody);
-  AddJointPart(frog + "jaw", 94, 48, 82, 26, PaintFrogJaw);
+  AddJointPart(frog + "jaw", 104, 52, 92, 28, PaintFrogJaw);
   AddJointPart(frog + "throat", 96, 66, 48, 8, PaintFrogThroat);
   AddJointPart(frog + "front_leg", 72, 72, 46, 22, PaintFrogFrontLeg);
   AddJointPart(frog + "hind_leg", 160, 120, 80, 48, PaintFrogHindLeg);

@@ -113,7 +113,7 @@ void PaintDogJaw(cairo_t* cr, double w, double) {
 }
 
 void PaintDogLeg(cairo_t* cr, double w, bool hind) {
-  double ax = w / 2, ay = P + 8;  // attach
+  double ax = w / 2, ay = P + 12;  // attach
   double L = kDogLegLen * U;
   std::vector<Shape> shapes;
   if (hind) {
@@ -496,11 +496,11 @@ void RegisterCritterArt() {
   // The head's pivot is the neck at its right middle.
   AddPart(dog + "head", 92, 80, (92 - P - 10) / 92.0f, 32 / 80.0f, PaintDogHead);
   AddPart(dog + "jaw", 64, 28, (64 - P - 4) / 64.0f, 1 - (P + 6) / 28.0f, PaintDogJaw);
-  double legW = 40, legH = kDogLegLen * U + P + 8 + P;
+  double legW = 40, legH = kDogLegLen * U + P + 12 + P;
   AddPart(dog + "front_leg", static_cast<int>(legW), static_cast<int>(legH), 0.5f,
-          static_cast<float>(1 - (P + 8) / legH), [](cairo_t* cr, double w, double) { PaintDogLeg(cr, w, false); });
+          static_cast<float>(1 - (P + 12) / legH), [](cairo_t* cr, double w, double) { PaintDogLeg(cr, w, false); });
   AddPart(dog + "hind_leg", static_cast<int>(legW), static_cast<int>(legH), 0.5f,
-          static_cast<float>(1 - (P + 8) / legH), [](cairo_t* cr, double w, double) { PaintDogLeg(cr, w, true); });
+          static_cast<float>(1 - (P + 12) / legH), [](cairo_t* cr, double w, double) { PaintDogLeg(cr, w, true); });
   AddPart(dog + "tail", 44, 40, (P + 4) / 44.0f, (P + 4) / 40.0f, PaintDogTail);
   for (const Spider& s : kSpiders) {
     const Spider* sp = &s;

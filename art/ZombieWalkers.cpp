@@ -102,8 +102,8 @@ struct HeadBox {
 };
 HeadBox HeadGeom(const Walker& s) {
   HeadBox b;
-  b.w = s.headW * U + 2 * P + 10;
-  b.h = s.headH * U + 2 * P + 6;
+  b.w = s.headW * U + 2 * P + 20;  // room for hair and hoods
+  b.h = s.headH * U + 2 * P + 20;
   b.neckX = P + 10 + s.headW * U * 0.55;
   b.neckY = b.h - P - 2;
   return b;
@@ -118,7 +118,7 @@ ArmBox ArmGeom(const Walker& s) {
   b.w = A * 1.9 + 2 * P;
   b.shX = b.w / 2;
   b.shY = P + A * 0.5;
-  b.h = b.shY + s.armLen * U + A * 0.7 + P;
+  b.h = b.shY + s.armLen * U + A * 0.7 + P + 8;  // claws
   return b;
 }
 
@@ -677,12 +677,13 @@ void PoseDie(Rig& r, const Walker& s, float t) {
   float jerk = Ramp(t, 0.0f, 0.12f);
   float fall = EaseIn(std::clamp((t - 0.1f) / 0.55f, 0.0f, 1.0f));
   float bounce = Bump(t, 0.65f, 0.85f);
-  r.Rot(kTorso, -18 - 8 * jerk);
-  r.Rot(kHead, -20 - 10 * jerk + 25 * fall);
-  r.Rot(kArmF, -60 - 30 * jerk + 40 * fall);
-  r.Rot(kArmB, -80 - 20 * jerk + 30 * fall);
-  r.Rot(kLegF, -20 * fall);
-  r.Rot(kLegB, -8 * fall);
+  // Thrown back: head and torso snap back, arms fly up as the body goes down.
+  r.Rot(kTorso, -20 - 8 * jerk + 10 * fall);
+  r.Rot(kHead, -28 - 8 * jerk + 30 * fall);
+  r.Rot(kArmF, 40 - 20 * jerk - 90 * fall);
+  r.Rot(kArmB, 55 - 20 * jerk - 70 * fall);
+  r.Rot(kLegF, 12 * (1 - fall) - 24 * fall);
+  r.Rot(kLegB, -6 * (1 - fall) - 8 * fall);
   r.Rot(kVisual, -84 * fall + 8 * bounce);
   r.Move(kVisual, 0.05f * fall, s.legW * 0.5f * fall);
   r.Fade(1 - Ramp(t, 0.85f, 1.3f));
@@ -763,8 +764,12 @@ ZombieRig BuildWalker(engine::World& world, Transform* root, ZOMBIE kind) {
   // strapped to the near forearm, standing upright at rest.
   float hand = -s.armLen + s.armW * 0.3f;
   out.hat = b.Slot(&head->transform, "Hat", {-0.02f, s.headH * 0.88f}, 9, 0);
-  out.weapon = b.Slot(&armB->transform, "Weapon", {0, hand}, 9.5f, -(s.armB) - 15);
-  out.shield = b.Slot(&armF->transform, "Shield", {0.02f, -s.armLen * 0.55f}, 11, -(s.armF));
+  // A hammer grip: the weapon stands across the forearm, leaning forward at rest.
+  out.weapon = b.Slot(&armB->transform, "Weapon", {0, hand}, 9.5f, 95);
+  out.shield = b.Slot(&armF->transform, "Shield", {0.02f, -s.armLen * 0.7f}, 11, -(s.armF));
+  rig->hat = out.hat;
+  rig->crown = out.hat->transform()->localPosition;
+  rig->face = {-s.headW * 0.2f, s.headH * 0.48f, rig->crown.z};
   SceneObject* center = b.Joint(v, "Center", {0, s.legLen + s.torsoH * 0.5f});
   SceneObject* freeze = b.Joint(v, "Freeze", {0, Height(s) * 0.5f});
   rig->SetBone(kVisual, v);
@@ -774,7 +779,7 @@ ZombieRig BuildWalker(engine::World& world, Transform* root, ZOMBIE kind) {
   rig->SetBone(kArmB, &armB->transform);
   rig->SetBone(kLegF, &legF->transform);
   rig->SetBone(kLegB, &legB->transform);
-  out.hpBarFill = AddHpBar(world, root, rig, {0, Height(s) + 0.28f});
+  out.hpBarFill = AddHpBar(world, root, rig, {0, Height(s) + 0.42f});  // clear of tall hats
   out.visual = visual;
   out.center = &center->transform;
   out.freezeAnchor = &freeze->transform;

@@ -113,6 +113,22 @@ TEST(CharactersPreview, WritesPictureWhenAsked) {
       zombie(walkers[i], {x, -5.0f}, "die", 0.0f);
       zombie(walkers[i], {x + 1.0f, -5.0f}, "die", 0.9f);
     }
+  } else if (scene == "items") {
+    camera->orthographicSize = 3.2f;
+    const char* hats[] = {"Hat_Ong", "Hat_MuBaoHiem", "Hat_MuThep", "Hat_MuPhot", "Hat_MatNaGo", "Hat_Viking"};
+    const char* weapons[] = {"weapon_GayGo", "Weapon_ChuyThep", "Weapon_ChuyGo", "Weapon_Cole"};
+    const char* shields[] = {"shield_wood", "shield_steel"};
+    for (int i = 0; i < 12; ++i) {
+      engine::SceneObject* root = world.CreateObject("Zombie");
+      Vector2 at{-4.8f + (i % 6) * 1.9f, i < 6 ? 0.4f : -2.8f};
+      root->transform.localPosition = {at.x, at.y, at.y};
+      ZOMBIE k = walkers[i % 6];
+      art::ZombieRig rig = art::BuildZombieRig(world, &root->transform, k);
+      rig.hat->sprite = engine::SpriteAtlas::Find(std::string("item/hat/") + hats[(i + i / 6) % 6]);
+      rig.weapon->sprite = engine::SpriteAtlas::Find(std::string("item/weapon/") + weapons[i % 4]);
+      if (i % 3 != 2) rig.shield->sprite = engine::SpriteAtlas::Find(std::string("item/shield/") + shields[i % 2]);
+      posed.push_back({root, art::ZombieClip(k, i < 6 ? "move" : "attack"), i < 6 ? 0.2f : 0.1f * (i - 6)});
+    }
   } else if (scene == "critters") {
     camera->orthographicSize = 3.0f;
     const ZOMBIE kinds[] = {ZOMBIE::dog, ZOMBIE::spdier_blue, ZOMBIE::spider_yellow};
