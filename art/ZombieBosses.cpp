@@ -403,6 +403,21 @@ void PaintFrogBody(cairo_t* cr) {
   cairo_fill(cr);
   // Heavy lids.
   StrokePath(cr, [](cairo_t* c) { cairo_arc(c, -70, -84, 28, M_PI * 1.05, M_PI * 1.75); }, 7, Shade(kFrog, -0.3));
+  // The inside of the mouth, under the closed jaw: it shows when the jaw drops.
+  PathFn cavity = [](cairo_t* c) {
+    cairo_move_to(c, kFMouthX + 2, kFMouthY + 2);
+    cairo_curve_to(c, -90, 16, -60, 22, kFJawX, kFJawY);
+    cairo_line_to(c, -52, 30);
+    cairo_curve_to(c, -70, 30, -96, 22, kFMouthX + 4, kFMouthY + 8);
+    cairo_close_path(c);
+  };
+  cairo_new_path(cr);
+  cavity(cr);
+  SetColor(cr, Hex(0x5a1020));
+  cairo_fill(cr);
+  Ellipse(cr, -76, 22, 18, 5);  // tongue
+  SetColor(cr, Hex(0xd05070));
+  cairo_fill(cr);
   // The mouth line from the snout to the corner, with toxic drool.
   StrokePath(cr, [](cairo_t* c) {
     cairo_move_to(c, kFMouthX, kFMouthY);

@@ -87,7 +87,8 @@ TEST(CharactersPreview, WritesPictureWhenAsked) {
     art::BuildZombieRig(world, &root->transform, kind);
     posed.push_back({root, art::ZombieClip(kind, state), t});
   };
-  auto soldier = [&](Vector2 at, WEAPON gun, const char* state, float t, float aim) {
+  auto soldier = [&](Vector2 at, WEAPON gun, const char* state, float t, float aim,
+                     const char* gunState = nullptr, float gunT = 0) {
     engine::SceneObject* root = world.CreateObject("Soldier");
     root->transform.localPosition = {at.x, at.y, 0};
     art::SoldierRig rig = art::BuildSoldierRig(world, &root->transform);
@@ -97,6 +98,7 @@ TEST(CharactersPreview, WritesPictureWhenAsked) {
     hand->transform.localRotation = aim;
     art::GunRig g = art::BuildGunHand(world, &hand->transform, gun);
     if (g.flash && t > 0.5f) g.flash->SetActive(true);
+    if (gunState) posed.push_back({hand, art::GunClip(gunState), gunT});
     return rig;
   };
 
@@ -166,10 +168,17 @@ TEST(CharactersPreview, WritesPictureWhenAsked) {
                            WEAPON::ak47, WEAPON::m16, WEAPON::m134, WEAPON::firegun, WEAPON::bazoka,
                            WEAPON::stun_gun};
     if (scene == "soldier") {
-      soldier({-3.2f, -1.6f}, WEAPON::ak47, "idle", 0.0f, 0);
-      soldier({-0.6f, -1.6f}, WEAPON::m134, "shoot", 0.6f, 20);
-      art::SoldierRig r = soldier({2.0f, -1.6f}, WEAPON::bazoka, "move", 0.2f, -15);
-      if (r.throwArm) r.throwArm->SetActive(true);
+      soldier({-3.6f, -1.6f}, WEAPON::ak47, "idle", 0.0f, 0, "reload", 1.0f);
+      soldier({-1.2f, -1.6f}, WEAPON::m134, "shoot", 0.6f, 20, "shake", 0.02f);
+      art::SoldierRig r = soldier({1.2f, -1.6f}, WEAPON::bazoka, "move", 0.2f, -15);
+      art::SoldierRig t = soldier({3.6f, -1.6f}, WEAPON::shotgun, "idle", 0.0f, 0);
+      if (t.throwArm) {
+        t.throwArm->SetActive(true);
+        t.throwItem->sprite = engine::SpriteAtlas::Find("item/grenade");
+        // The gun hand hides while he throws.
+        t.body->Find("Hand")->gameObject()->SetActive(false);
+      }
+      (void)r;
     } else {
       for (int i = 0; i < 10; ++i)
         soldier({-8.0f + (i % 5) * 3.6f, i < 5 ? 0.6f : -4.6f}, guns[i], "idle", i % 2 ? 0.6f : 0.0f, 0);
