@@ -463,9 +463,7 @@ ZombieRig BuildSpider(engine::World& world, Transform* root, ZOMBIE kind) {
   rig->AddRenderer(root->Find("Shadow")->gameObject()->GetComponent<engine::SpriteRenderer>());
   Builder b(world, &visual->transform, rig, 12);
   Transform* v = &visual->transform;
-  SpiderBox g = SpiderBodyGeom(s);
-  float attachY = s.bodyY;
-  SceneObject* body = b.Part(v, "Body", pre + "body", {0, attachY}, 4);
+  SceneObject* body = b.Part(v, "Body", pre + "body", {0, s.bodyY}, 4);
   Transform* bt = &body->transform;
   rig->SetBone(kSVisual, v);
   rig->SetBone(kSBody, bt);
@@ -477,8 +475,7 @@ ZombieRig BuildSpider(engine::World& world, Transform* root, ZOMBIE kind) {
     if (!lp.near) Builder::R(leg)->color = kFarSide;
     rig->SetBone(kSLeg0 + i, &leg->transform);
   }
-  (void)g;
-  float cx = static_cast<float>(s.abdomenRx * 0.6f);
+  float cx = s.abdomenRx * 0.6f;  // over the abdomen
   out.center = &b.Joint(v, "Center", {cx, s.bodyY + 0.05f})->transform;
   out.freezeAnchor = &b.Joint(v, "Freeze", {cx, s.bodyY})->transform;
   out.hpBarFill = AddHpBar(world, root, rig, {cx, s.bodyY + s.abdomenRy + 0.38f});

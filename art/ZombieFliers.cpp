@@ -246,7 +246,6 @@ void PoseFlier(Rig& r, ZOMBIE kind, int state, float t) {
     r.Move(kVisual, 0, 0.06f * hover);
     r.Rot(kBody, 3 * std::sin(t / 0.6f * kTwoPi + 1));
     for (int i = 0; i < 3; ++i) r.Rot(kLeg0 + i, 6 * std::sin(t / 0.6f * kTwoPi + i));
-    r.Rot(kLeg0, 0);
   }
   if (state == 1) {  // dip and spit
     float u = t / 0.6f;
