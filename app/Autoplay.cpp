@@ -56,8 +56,12 @@ Button* FindButton(SceneObject* root, std::string_view name, std::string_view la
   return nullptr;
 }
 
+// Damage per second of steady fire. A flame's burn lasts 3.75 s and does not stack on
+// one zombie, so it counts per burning zombie (about three in a crowd).
 float Dps(const GunData* g) {
-  return g->fTimeloadOrBullet > 0 ? static_cast<float>(g->GetDamage(g->DATA().eLevel)) / g->fTimeloadOrBullet : 0;
+  float damage = static_cast<float>(g->GetDamage(g->DATA().eLevel));
+  if (g->DATA().eWeapon == TheEnumManager::WEAPON::firegun) return damage * 0.9f / 3.75f * 3.0f;
+  return g->fTimeloadOrBullet > 0 ? damage / g->fTimeloadOrBullet : 0;
 }
 }  // namespace
 
@@ -357,50 +361,75 @@ void GivePlausibleKit(int level, TheEnumManager::DIFFICUFT difficulty) {
   TheDataManager* d = TheDataManager::Instance;
   TheWeaponManager* wm = TheWeaponManager::Instance;
   if (!d || !wm) return;
+  using LEVEL = TheEnumManager::ITEM_LEVEL;
+  using UP = TheEnumManager::KIND_OF_UPGRADE;
   auto& rec = d->THE_DATA_PLAYER();
-  int won = level - 1;  // levels behind the player
-  int stars = static_cast<int>(difficulty) + 1;
-  rec.LIST_STAR.assign(static_cast<size_t>(won), stars);
-  auto levelFor = [&](int unlockLevel) {
-    int grown = std::max(0, won - unlockLevel) / 5;
-    return static_cast<TheEnumManager::ITEM_LEVEL>(std::min(6, grown));
-  };
-  // Guns unlocked by progress, the best four equipped with half their rounds.
+  const int won = level - 1;  // every earlier level won at this difficulty
+  rec.LIST_STAR.assign(static_cast<size_t>(won), static_cast<int>(difficulty) + 1);
+  // Gems: the starting 200 plus each victory with three quarters of the line left.
+  const TheEnumManager::REWARD kinds[3] = {TheEnumManager::REWARD::victory_gem_easy,
+                                           TheEnumManager::REWARD::victory_gem_normal,
+                                           TheEnumManager::REWARD::victory_gem_nightmate};
+  RewardData* victory = d->GetReward(kinds[static_cast<int>(difficulty)]);
+  int gems = 200 + won * (victory ? victory->iValue * 3 / 4 : 75);
+  // Guns unlocked by progress; the four strongest equipped with half their rounds.
   std::vector<GunData*> owned;
   for (GunData* g : wm->LIST_WEAPON) {
-    bool has = g->DATA().bIsDefaultGun || (!g->bIsOnlyCoinUnlock && g->iLevelToUnlock <= won) ||
-               (g->bIsOnlyCoinUnlock && won >= 30);
+    bool has = g->DATA().bIsDefaultGun || (!g->bIsOnlyCoinUnlock && g->iLevelToUnlock <= won);
     g->DATA().bUnlocked = has;
     g->DATA().bEquiped = false;
+    g->DATA().eLevel = LEVEL::level_1;
     if (!has) continue;
-    g->DATA().eLevel = levelFor(g->iLevelToUnlock);
-    if (!g->DATA().bIsDefaultGun) g->DATA().iCurrentAmmo = g->iMaxAmmo / 2;
+    if (!g->DATA().bIsDefaultGun) g->DATA().iCurrentAmmo = g->iMaxAmmo;
     owned.push_back(g);
   }
   std::sort(owned.begin(), owned.end(), [](GunData* a, GunData* b) {
     if (a->DATA().bIsDefaultGun != b->DATA().bIsDefaultGun) return a->DATA().bIsDefaultGun;
     return Dps(a) > Dps(b);
   });
-  if (owned.size() > 4) owned.resize(4);
+  if (owned.size() > 4) owned.erase(owned.begin() + 1, owned.end() - 3);  // the colt and the best three
   wm->LIST_EQUIPED_WEAPON.clear();
   for (GunData* g : owned) {
     g->DATA().bEquiped = true;
     wm->LIST_EQUIPED_WEAPON.push_back(g);
   }
+  std::vector<DefenseData*> lines;
   for (DefenseData* def : wm->LIST_DEFENSE) {
     bool has = def->DATA().bDefault || (!def->bIsOnlyCoinUnlock && def->iLevelToUnlock <= won);
     def->DATA().bUnlocked = has;
     def->DATA().bEquiped = has;
-    if (has) def->DATA().eLevel = levelFor(def->iLevelToUnlock);
+    def->DATA().eLevel = LEVEL::level_1;
+    if (has) lines.push_back(def);
   }
-  for (SupportData* s : wm->LIST_SUPPORT) s->DATA().iCurrentValue = std::min(s->iMaxValue, 2 + won / 8);
-  // Upgrades bought in list order with the stars earned so far.
+  // Spend the gems, always on the cheapest next upgrade of an equipped gun or line.
+  for (;;) {
+    int bestPrice = 0;
+    TheEnumManager::ITEM_LEVEL* bestLevel = nullptr;
+    auto consider = [&](TheEnumManager::ITEM_LEVEL& lv, int price) {
+      if (lv == LEVEL::level_7 || price <= 0 || price > gems) return;
+      if (!bestLevel || price < bestPrice) bestLevel = &lv, bestPrice = price;
+    };
+    for (GunData* g : owned) consider(g->DATA().eLevel, g->GetPriceToUpgrade(g->DATA().eLevel));
+    for (DefenseData* def : lines) consider(def->DATA().eLevel, def->GetPriceToUpgrade(def->DATA().eLevel));
+    if (!bestLevel) break;
+    gems -= bestPrice;
+    *bestLevel = static_cast<LEVEL>(static_cast<int>(*bestLevel) + 1);
+  }
+  rec.iGem = gems;
+  for (SupportData* s : wm->LIST_SUPPORT) s->DATA().iCurrentValue = std::min(s->iMaxValue, 2 + won / 6);
+  // Upgrades bought with the stars earned so far, the most useful first.
   if (TheUpgradeManager* um = TheUpgradeManager::Instance) {
+    const UP order[] = {UP::weapon_damage5, UP::home_defense15, UP::weapon_damage_10, UP::zombie_all_speed10,
+                        UP::home_defense25, UP::metal_defense15, UP::zombie_damage20, UP::grenade_damage25,
+                        UP::zombie_infantry_speed20, UP::metal_defense25, UP::thorn_defense15, UP::zombie_airforce_speed20,
+                        UP::thorn_defense25, UP::bigbom_damage25, UP::grenade_range25, UP::freeze_time50,
+                        UP::freeze_range25, UP::posion_damage50, UP::posion_range25, UP::poision_time25};
     int free = rec.GetTotalStar();
-    for (UpgradeData* u : um->LIST_UPGRADE_IN_GAME) {
-      bool buy = u->iStar <= free;
-      u->bEQUIPED(buy);
-      if (buy) free -= u->iStar;
-    }
+    for (UpgradeData* u : um->LIST_UPGRADE_IN_GAME) u->bEQUIPED(false);
+    for (UP kind : order)
+      if (UpgradeData* u = um->GetUpgrade(kind); u && u->iStar <= free) {
+        u->bEQUIPED(true);
+        free -= u->iStar;
+      }
   }
 }

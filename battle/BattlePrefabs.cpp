@@ -25,7 +25,7 @@ using POOL = TheEnumManager::POOLING_OBJECT;
 namespace {
 
 // Sorting orders of the battlefield, back to front.
-constexpr int kBackground = -100, kFrame = -90, kGroundMarks = -20, kDefense = 4, kFire = 8, kEffects = 40,
+constexpr int kBackground = -100, kFrame = 90, kGroundMarks = -20, kDefense = 4, kFire = 8, kEffects = 40,
               kSupport = 42, kBigEffects = 45, kTexts = 100, kFlash = 200;
 
 const Sprite* S(std::string_view name) { return SpriteAtlas::Find(name); }
@@ -162,7 +162,7 @@ SceneObject* BuildLevel(World& w, int number) {
   level->BACKGROUND_FRAME = AddSprite(frame, "bg/frame_1", kFrame);
   // The default line: always there, drawn by the level itself.
   SceneObject* home = SpriteObject(w, "DefenseLine", "defense/home", kDefense, &root->transform);
-  home->transform.localPosition = {-5.6f, -1.2f, 0};
+  home->transform.localPosition = {-5.5f, -5.4f, 0};
   auto* trigger = root->AddComponent<BoxCollider2D>();
   trigger->isTrigger = true;
   trigger->offset = {-5.2f, -1.2f};
@@ -253,9 +253,9 @@ void RegisterBattlePrefabs(int levelCount) {
     Reg("Guns/" + std::string(EnumName(weapon)), [weapon](World& w) { return BuildGun(w, weapon); });
   }
   for (int n = 1; n <= std::max(levelCount, 1); ++n) Reg("Levels/Level_" + std::to_string(n), [n](World& w) { return BuildLevel(w, n); });
-  Reg("Defenses/home", [](World& w) { return BuildDefense(w, "home", "defense/home", {-5.6f, -1.2f, 0}); });
-  Reg("Defenses/metal", [](World& w) { return BuildDefense(w, "metal", "defense/metal", {-5.1f, -1.2f, 0}); });
-  Reg("Defenses/thorn", [](World& w) { return BuildDefense(w, "thorn", "defense/thorn", {-4.7f, -1.2f, 0}); });
+  Reg("Defenses/home", [](World& w) { return BuildDefense(w, "home", "defense/home", {-5.5f, -5.4f, 0}); });
+  Reg("Defenses/metal", [](World& w) { return BuildDefense(w, "metal", "defense/metal", {-5.05f, -5.4f, 0}); });
+  Reg("Defenses/thorn", [](World& w) { return BuildDefense(w, "thorn", "defense/thorn", {-4.6f, -5.4f, 0}); });
 
   auto pool = [](POOL key, std::function<SceneObject*(World&)> fn) { Reg("Pool/" + std::string(EnumName(key)), std::move(fn)); };
   pool(POOL::bullet, [](World& w) { return BuildBullet(w, "bullet", "fx/bullet", 45); });
@@ -372,7 +372,7 @@ void RegisterBattlePrefabs(int levelCount) {
   for (int n = 1; n <= 3; ++n)
     Reg("Fx/FireOfHome_" + std::to_string(n), [n](World& w) {
       SceneObject* o = SpriteObject(w, "fire_of_home_" + std::to_string(n), "fx/fire_home_" + std::to_string(n), kFire);
-      o->transform.localPosition = {-5.6f, 1.6f - 1.9f * static_cast<float>(n - 1), 0};
+      o->transform.localPosition = {-5.5f, 1.2f - 2.4f * static_cast<float>(n - 1), 0};
       Animate(o, effects::Flicker("fire_of_home.flicker", 0.08f, 0.6f));
       return o;
     });

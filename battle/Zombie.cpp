@@ -23,6 +23,7 @@ void Zombie::Awake() {
   HEALTH = &health_;
   if (!_tranOfCenter) _tranOfCenter = transform();
   if (!_tranOfFreeze) _tranOfFreeze = _tranOfCenter;
+  RegisterInvoke("Attack", [this] { Attack(); });
 }
 
 void Zombie::NewHealth() {
