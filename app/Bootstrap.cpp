@@ -6,6 +6,7 @@
 #include "audio/GameSounds.h"
 #include "battle/BattlePrefabs.h"
 #include "battle/BattleReport.h"
+#include "host/TheAdsManager.h"
 #include "progress/ContentLoader.h"
 #include "progress/GameData.h"
 #include "shell/Scenes.h"
@@ -26,6 +27,7 @@ void CreatePersistentObjects(World& world, const std::string& mode) {
   RegisterShellScenes(world);
   CreateUiManager(world);
   CreateAudioManagers(world);
+  CreateAdsManager(world);
   TheDataManager* data = CreateGameData(world);
   if (data && mode == "debug") data->eMode = TheDataManager::MODE::Debug;
   if (data && mode == "release") data->eMode = TheDataManager::MODE::Release;

@@ -37,7 +37,9 @@ TEST_F(BattleTest, ImpactsPerWeapon) {
     EXPECT_EQ(Active(game.world, "boom"), c.big) << EnumName(c.weapon);
     EXPECT_EQ(EffectCamera::Instance->shakeDuration > 0, c.shakes) << EnumName(c.weapon);
     game.world.ForEachObject([&](SceneObject* o) {
-      if (o->activeInHierarchy() && o->name == "hit") EXPECT_LE(Vector2::Distance(o->transform.GetPosition(), at), 1.0001f);
+      if (o->activeInHierarchy() && o->name == "hit") {
+        EXPECT_LE(Vector2::Distance(o->transform.GetPosition(), at), 1.0001f);
+      }
     });
   }
 }
@@ -64,7 +66,9 @@ TEST_F(BattleTest, ImpactsPerSupport) {
     EXPECT_EQ(Active(game.world, "boom"), 1) << EnumName(c.support);
     for (const auto& s : c.sounds) EXPECT_EQ(game.platform.audio().CountOf(s), 1) << s;
     EXPECT_FLOAT_EQ(EffectCamera::Instance->shakeDuration, c.shake) << EnumName(c.support);
-    if (c.extra) EXPECT_EQ(Active(game.world, c.extra), 1) << c.extra;
+    if (c.extra) {
+      EXPECT_EQ(Active(game.world, c.extra), 1) << c.extra;
+    }
   }
 }
 

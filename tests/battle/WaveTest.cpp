@@ -59,7 +59,9 @@ TEST_F(BattleTest, SpawnTimetableAndTheBarOverAThreeWaveLevel) {
   int barAtLastSpawn = -1;
   for (int i = 0; i < 60 * 200 && Game()->eGameStatus == GAME_STATUS::playing; ++i) {
     game.Frame();
-    if (SpawnedSoFar() == 59) EXPECT_LT(Game()->m_ZombieWaveBar.m_Sldier->value(), 1.0f);
+    if (SpawnedSoFar() == 59) {
+      EXPECT_LT(Game()->m_ZombieWaveBar.m_Sldier->value(), 1.0f);
+    }
     if (SpawnedSoFar() == 60 && barAtLastSpawn < 0) barAtLastSpawn = i;
     KillAll();
   }

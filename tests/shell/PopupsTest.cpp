@@ -66,8 +66,9 @@ TEST(PausePopup, ButtonsResumeReplayOrLeave) {
 TEST(Popups, TitledPopupsCloseThroughTheManager) {
   ShellWorld s;
   s.Enter(SCENE::Gameplay);
-  for (POP_UP p : {POP_UP::setting, POP_UP::note, POP_UP::about_us, POP_UP::shop, POP_UP::victory,
-                   POP_UP::gameover, POP_UP::rate, POP_UP::video_reward, POP_UP::reward, POP_UP::check_in}) {
+  // The result popups have no close button: leaving them unpaid would lose the reward.
+  for (POP_UP p : {POP_UP::setting, POP_UP::note, POP_UP::about_us, POP_UP::shop, POP_UP::rate,
+                   POP_UP::video_reward, POP_UP::check_in}) {
     SCOPED_TRACE(EnumName(p));
     s.ui->ShowPopup(p);
     s.tw.Frame();

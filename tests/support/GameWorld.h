@@ -28,16 +28,29 @@ inline bool PrepareOnce() {
   return ok;
 }
 
-class GameWorld : public TestWorld {
- public:
-  explicit GameWorld(const std::string& mode = "release", uint64_t seed = 7) {
-    PrepareOnce();
-    engine::Log::SetEnabled(false);
+// The temporary folder outlives the world: tearing the world down saves into it.
+struct TempFolder {
+  TempFolder() {
     static int counter = 0;
     dir = std::filesystem::temp_directory_path() /
           ("holdline-game-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+  }
+  ~TempFolder() {
+    engine::Preferences::ResetInMemory();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::filesystem::path dir;
+};
+
+class GameWorld : private TempFolder, public TestWorld {
+ public:
+  using TempFolder::dir;
+  explicit GameWorld(const std::string& mode = "release", uint64_t seed = 7) {
+    PrepareOnce();
+    engine::Log::SetEnabled(false);
     engine::AppPaths::SetDataDir(dir.string());
     engine::AppPaths::SetConfigDir(dir.string());
     engine::Preferences::Open((dir / "prefs.json").string());
@@ -45,17 +58,11 @@ class GameWorld : public TestWorld {
     engine::Random::Seed(seed);
     CreatePersistentObjects(world, mode);
   }
-  ~GameWorld() {
-    engine::Preferences::ResetInMemory();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    engine::Log::SetEnabled(true);
-  }
+  ~GameWorld() { engine::Log::SetEnabled(true); }
   void StartLevel(int number, TheEnumManager::DIFFICUFT d = TheEnumManager::DIFFICUFT::easy) {
     StartAtLevel(world, number, d);
     Frames(2);
   }
-  std::filesystem::path dir;
 };
 
 }  // namespace testkit

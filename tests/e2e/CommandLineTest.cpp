@@ -1,0 +1,151 @@
+// The holdline program as a user runs it: headless runs, reports, scripts, saves.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
+#include "progress/TheDataManager.h"
+#include "progress/TheEncryptionManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Outcome {
+  int code = 0;
+  std::string out;
+};
+
+// Runs holdline with arguments (stdout and stderr together).
+Outcome Holdline(const std::string& args) {
+  std::string cmd = std::string(HOLDLINE_BINARY) + " " + args + " 2>&1";
+  Outcome r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return {-1, "popen failed"};
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("holdline-e2e-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Dirs() const {
+    return "--data-dir " + (dir / "data").string() + " --config-dir " + (dir / "config").string();
+  }
+  nlohmann::json Report(const fs::path& p) const {
+    std::ifstream in(p);
+    return nlohmann::json::parse(in);
+  }
+  fs::path dir;
+};
+}  // namespace
+
+TEST_F(CommandLine, HelpVersionAndBadOptions) {
+  Outcome help = Holdline("--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--input-script"), std::string::npos);
+  EXPECT_EQ(Holdline("--version").code, 0);
+  Outcome bad = Holdline("--frames many");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.out.find("--frames needs a whole number"), std::string::npos);
+  EXPECT_EQ(Holdline("--difficulty hard --level 1").code, 2);
+  EXPECT_EQ(Holdline("--whatever").code, 2);
+}
+
+TEST_F(CommandLine, AHeadlessRunReportsItsSceneAndLeavesASave) {
+  fs::path report = dir / "r.json";
+  Outcome r = Holdline("--headless --frames 300 --report " + report.string() + " " + Dirs());
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = Report(report);
+  EXPECT_EQ(j["frames"], 300);
+  EXPECT_EQ(j["scene"], "Menu");
+  // The save decodes with the default pass phrase into a new player's record.
+  auto text = engine::Files::Read((dir / "data" / "PlayerData.xml").string());
+  ASSERT_TRUE(text.has_value());
+  std::string xml = TheEncryptionManager::DecryptData(*text).value_or("");
+  EXPECT_NE(xml.find("<iGem>200</iGem>"), std::string::npos);
+  EXPECT_NE(xml.find("<iCurrentDay>-1</iCurrentDay>"), std::string::npos);
+  EXPECT_NE(xml.find("<eWeapon>stun_gun</eWeapon>"), std::string::npos);  // every gun bound
+}
+
+TEST_F(CommandLine, AGarbledSaveIsKeptAsideAndANewOneWritten) {
+  ASSERT_EQ(Holdline("--headless --frames 5 " + Dirs()).code, 0);
+  fs::path save = dir / "data" / "PlayerData.xml";
+  fs::remove(dir / "data" / "PlayerData.xml.bak");
+  ASSERT_TRUE(engine::Files::WriteAtomic(save.string(), "garbage!"));
+  ASSERT_EQ(Holdline("--headless --frames 5 " + Dirs()).code, 0);
+  EXPECT_EQ(*engine::Files::Read((dir / "data" / "PlayerData.xml.corrupt").string()), "garbage!");
+  std::string xml = TheEncryptionManager::DecryptData(*engine::Files::Read(save.string())).value_or("");
+  EXPECT_NE(xml.find("<iGem>200</iGem>"), std::string::npos);
+}
+
+TEST_F(CommandLine, AScriptedPlayerWhoStopsShootingLosesLevelThree) {
+  // Press across the field for a while (the start target is hit), then let go.
+  std::ofstream script(dir / "play.txt");
+  script << "0.5 press 1240 560\n";
+  for (int i = 1; i < 40; ++i) script << 0.5 + i * 0.25 << " move " << 1000 + (i * 37) % 700 << " " << 300 + (i * 53) % 500 << "\n";
+  script << "11 release 1300 600\n";
+  script.close();
+  fs::path report = dir / "r.json";
+  Outcome r = Holdline("--headless --level 3 --frames 20000 --input-script " + (dir / "play.txt").string() +
+                   " --report " + report.string() + " " + Dirs());
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = Report(report);
+  EXPECT_EQ(j["scene"], "Gameplay");
+  EXPECT_EQ(j["battle"]["defense"], 0.0);
+  EXPECT_GE(j["battle"]["wave"].get<int>(), 0);
+  bool gameover = false;
+  for (auto& p : j["popups"]["showing"]) gameover |= p == "gameover";
+  EXPECT_TRUE(gameover) << j.dump();
+}
+
+TEST_F(CommandLine, ABadScriptLineIsRefusedWithItsNumber) {
+  std::ofstream(dir / "bad.txt") << "0 press 10 10\n1 jump 3 4\n";
+  Outcome r = Holdline("--headless --frames 10 --input-script " + (dir / "bad.txt").string() + " " + Dirs());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find("line 2: unknown event 'jump'"), std::string::npos) << r.out;
+}
+
+TEST_F(CommandLine, TheContentCheckPassesAndABrokenFileIsNamed) {
+  Outcome ok = Holdline("--check-content");
+  EXPECT_EQ(ok.code, 0) << ok.out;
+  EXPECT_NE(ok.out.find("content is valid"), std::string::npos);
+  fs::copy(HOLDLINE_CONTENT, dir / "content", fs::copy_options::recursive);
+  std::ofstream(dir / "content" / "guns.json") << "[ {\"strNAME\": 3} ]";
+  Outcome bad = Holdline("--check-content --content-dir " + (dir / "content").string());
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.out.find("guns.json"), std::string::npos) << bad.out;
+  // The game itself refuses to start on it, before the first frame, and saves nothing.
+  Outcome game = Holdline("--headless --frames 5 --content-dir " + (dir / "content").string() + " " + Dirs());
+  EXPECT_EQ(game.code, 2);
+  EXPECT_FALSE(fs::exists(dir / "data" / "PlayerData.xml"));
+}
+
+TEST_F(CommandLine, TheSameSeedPlaysTheSameBattle) {
+  auto once = [&](const std::string& tag) {
+    Outcome r = Holdline("--headless --autoplay --level 1 --seed 5 --json --data-dir " + (dir / tag).string() +
+                     " --config-dir " + (dir / tag).string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    auto start = r.out.find('[');
+    auto j = nlohmann::json::parse(r.out.substr(start));
+    j[0].erase("sim_to_real");
+    return j[0];
+  };
+  EXPECT_EQ(once("a"), once("b"));
+}
