@@ -135,15 +135,15 @@ void Bot::Think(World& w, std::vector<InputEvent>& ev) {
         return;
       }
       if (ui && ui->isShowing(PopupId::reward)) {
+        sawReward_ = true;
         SceneObject* popup = nullptr;
         for (auto& p : ui->LIST_POP_UP)
           if (p.ePopup == PopupId::reward) popup = p.objPopup;
         if (!TapButton(FindButton(popup, "buReceive", "领取"))) phase_ = Phase::Done;
         return;
       }
-      // Received (the reward popup opened and closed again), or nothing to collect.
-      if (waited > 4.0 && (!ui || !ui->isShowing(PopupId::reward))) phase_ = Phase::Done;
-      if (waited > 15) phase_ = Phase::Done;
+      // Received: the reward popup opened and closed again.
+      if (sawReward_ || waited > 15) phase_ = Phase::Done;
       return;
     }
     case Phase::Done:
@@ -296,6 +296,7 @@ AutoplayResult PlayOnce(Platform& platform, const AutoplayOptions& o, uint64_t s
   TheEventManager::OnWeaponShot.Subscribe<&ShotCounter::On>(&shots);
   runner.inputHook = [&bot](World& w, std::vector<InputEvent>& ev) { bot.Think(w, ev); };
   double last = platform.Seconds();
+  bool shot = false;
   while (bot.phase() != Bot::Phase::Done && !Application::QuitRequested()) {
     if (world.time().UnscaledTime() > o.maxSeconds) break;
     double dt = 1.0 / 60.0;
@@ -305,6 +306,12 @@ AutoplayResult PlayOnce(Platform& platform, const AutoplayOptions& o, uint64_t s
       last = now;
     }
     runner.Step(dt);
+    if (!o.screenshotPath.empty() && !shot && TheUiManager::Instance &&
+        (TheUiManager::Instance->isShowing(PopupId::reward) || TheUiManager::Instance->isShowing(PopupId::gameover))) {
+      shot = true;
+      std::string error;
+      if (!platform.SaveScreenshot(o.screenshotPath, &error)) Log::Error("screenshot failed: " + error);
+    }
   }
   TheEventManager::OnWeaponShot.Unsubscribe<&ShotCounter::On>(&shots);
   double sim = world.time().UnscaledTime();

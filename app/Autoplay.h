@@ -48,6 +48,7 @@ class Bot {
   int supportsThrown_ = 0;
   int supportCooldown_ = 0;
   int gunCooldown_ = 0;
+  bool sawReward_ = false;
 };
 
 struct AutoplayOptions {
@@ -62,6 +63,8 @@ struct AutoplayOptions {
   bool plausibleKit = false;
   double maxSeconds = 1800;  // a battle longer than this counts as a timeout
   std::string mode;
+  // Saves the screen when the reward (or game-over) popup first shows, as this PNG.
+  std::string screenshotPath;
 };
 
 struct AutoplayResult {

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     ao.json = opt.json;
     ao.headless = opt.headless;
     ao.mode = opt.mode;
+    ao.screenshotPath = opt.screenshot;
     int code = RunAutoplay(*platform, ao);
     Preferences::Save();
     return code;

@@ -12,7 +12,7 @@ void BM_AutoplayNightmare(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   double sim = 0, wall = 0;
   for (auto _ : state) {
-    testkit::GameWorld setup;  // temporary save and preferences
+    testkit::GameFolder folder;  // temporary save and preferences; the run makes its own world
     engine::HeadlessPlatform platform;
     platform.audio().record = false;
     AutoplayOptions o;

@@ -66,7 +66,7 @@ SceneObject* BuildPlaceholderScene(World& world, const std::string& title,
 
   // One column of buttons under the title (left of the level buttons on the map).
   const float x = levelMap ? -330.0f : 0.0f;
-  float y = 120;
+  float y = levelMap ? 120.0f : 90.0f;
   for (const PlaceholderButton& pb : buttons) {
     bool back = pb.target == TheUiManager::SCENE::Menu;
     Button* b = UiKit::AddButton(root, "bu" + std::string(EnumName(pb.target)), pb.label, {x, y},

@@ -45,10 +45,10 @@ struct TempFolder {
   std::filesystem::path dir;
 };
 
-class GameWorld : private TempFolder, public TestWorld {
- public:
-  using TempFolder::dir;
-  explicit GameWorld(const std::string& mode = "release", uint64_t seed = 7) {
+// Resources, a temporary save and preferences and a fixed clock, without a world:
+// for code that makes its own world (the autoplay runs).
+struct GameFolder : TempFolder {
+  explicit GameFolder(uint64_t seed = 7) {
     PrepareOnce();
     engine::Log::SetEnabled(false);
     engine::AppPaths::SetDataDir(dir.string());
@@ -56,9 +56,16 @@ class GameWorld : private TempFolder, public TestWorld {
     engine::Preferences::Open((dir / "prefs.json").string());
     engine::Clock::Set({2027, 3, 1, 12, 0, 0});
     engine::Random::Seed(seed);
+  }
+  ~GameFolder() { engine::Log::SetEnabled(true); }
+};
+
+class GameWorld : private GameFolder, public TestWorld {
+ public:
+  using TempFolder::dir;
+  explicit GameWorld(const std::string& mode = "release", uint64_t seed = 7) : GameFolder(seed) {
     CreatePersistentObjects(world, mode);
   }
-  ~GameWorld() { engine::Log::SetEnabled(true); }
   void StartLevel(int number, TheEnumManager::DIFFICUFT d = TheEnumManager::DIFFICUFT::easy) {
     StartAtLevel(world, number, d);
     Frames(2);
