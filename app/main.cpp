@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     ao.runs = opt.runs;
     ao.seed = opt.seed ? *opt.seed : 1;
     ao.json = opt.json;
-    ao.headless = opt.headless;
+    ao.headless = opt.headless || opt.offscreen;  // off screen nobody watches: run at full speed
     ao.mode = opt.mode;
     ao.screenshotPath = opt.screenshot;
     int code = RunAutoplay(*platform, ao);

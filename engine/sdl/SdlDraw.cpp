@@ -9,6 +9,10 @@
 #include "engine/sdl/SdlText.h"
 
 namespace engine {
+
+// Largest side, in window pixels, of a rotated textured quad drawn in one piece by
+// the software renderer.
+constexpr float kSoftwareTile = 128.0f;
 namespace {
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 int Round(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
@@ -196,9 +200,38 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
     // They go out from the top-left clockwise: the software renderer then recognises
     // an upright quad as a rectangle and copies it instead of rasterising triangles.
     const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    Vector2 w[4];
+    for (int k = 0; k < 4; ++k) w[k] = {viewport_.ToWindowX(c.p[k].x), viewport_.ToWindowY(c.p[k].y)};
+    // The software renderer samples large rotated textured triangles from the wrong
+    // place (its fixed-point steps overflow); cut such quads into small tiles.
+    const bool upright = w[0].y == w[1].y && w[1].x == w[2].x;
+    const float edge = std::max(Vector2::Distance(w[0], w[1]), Vector2::Distance(w[1], w[2]));
+    if (software_ && tex && !upright && edge > kSoftwareTile) {
+      const int n = static_cast<int>(std::ceil(edge / kSoftwareTile));
+      auto at = [&](float a, float b) {  // a along bottom-left -> bottom-right, b along bottom -> top
+        Vector2 bottom = w[0] + (w[1] - w[0]) * a, top = w[3] + (w[2] - w[3]) * a;
+        return bottom + (top - bottom) * b;
+      };
+      for (int iy = 0; iy < n; ++iy)
+        for (int ix = 0; ix < n; ++ix) {
+          float a0 = static_cast<float>(ix) / n, a1 = static_cast<float>(ix + 1) / n;
+          float b0 = static_cast<float>(iy) / n, b1 = static_cast<float>(iy + 1) / n;
+          const float corner[4][2] = {{a0, b0}, {a1, b0}, {a1, b1}, {a0, b1}};
+          int base = static_cast<int>(vertices_.size());
+          for (int k : {3, 2, 1, 0}) {
+            Vector2 q = at(corner[k][0], corner[k][1]);
+            float u = u0 + (u1 - u0) * corner[k][0];
+            float v = v1 + (v0 - v1) * corner[k][1];
+            vertices_.push_back({{q.x, q.y}, col, {u, v}});
+          }
+          for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+        }
+      ++stats_.quads;
+      continue;
+    }
     int base = static_cast<int>(vertices_.size());
     for (int k : {3, 2, 1, 0}) {
-      float x = viewport_.ToWindowX(c.p[k].x), y = viewport_.ToWindowY(c.p[k].y);
+      float x = w[k].x, y = w[k].y;
       // The software renderer truncates rectangle edges separately, which opens
       // one-pixel gaps between neighbouring quads (sliced images); whole pixels don't.
       if (software_) {
