@@ -56,12 +56,14 @@ Button* FindButton(SceneObject* root, std::string_view name, std::string_view la
   return nullptr;
 }
 
-// Damage per second of steady fire. A flame's burn lasts 3.75 s and does not stack on
-// one zombie, so it counts per burning zombie (about three in a crowd).
+// Damage per second of steady fire at a crowd. A shot lands within 1.3 of the aim, so
+// a splash of radius r reaches about (r / 1.3)^2 zombies. A flame's burn lasts 3.75 s
+// and does not stack on one zombie, so it counts per burning zombie instead.
 float Dps(const GunData* g) {
   float damage = static_cast<float>(g->GetDamage(g->DATA().eLevel));
-  if (g->DATA().eWeapon == TheEnumManager::WEAPON::firegun) return damage * 0.9f / 3.75f * 3.0f;
-  return g->fTimeloadOrBullet > 0 ? damage / g->fTimeloadOrBullet : 0;
+  float reach = (g->fRangeOfBullet / 1.3f) * (g->fRangeOfBullet / 1.3f);
+  if (g->DATA().eWeapon == TheEnumManager::WEAPON::firegun) return damage * 0.9f / 3.75f * 3.0f * reach;
+  return g->fTimeloadOrBullet > 0 ? damage / g->fTimeloadOrBullet * reach : 0;
 }
 }  // namespace
 
@@ -394,7 +396,7 @@ void GivePlausibleKit(int level, TheEnumManager::DIFFICUFT difficulty) {
     if (a->DATA().bIsDefaultGun != b->DATA().bIsDefaultGun) return a->DATA().bIsDefaultGun;
     return Dps(a) > Dps(b);
   });
-  if (owned.size() > 4) owned.erase(owned.begin() + 1, owned.end() - 3);  // the colt and the best three
+  if (owned.size() > 4) owned.resize(4);  // the colt and the best three
   wm->LIST_EQUIPED_WEAPON.clear();
   for (GunData* g : owned) {
     g->DATA().bEquiped = true;

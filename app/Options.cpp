@@ -34,7 +34,8 @@ Runs for tests, bots and support:
   --input-script FILE    timed input: "SECONDS press|move|release X Y" or "SECONDS key NAME"
                          (X, Y in pixels of the 1920 x 1080 screen, origin top-left)
   --report FILE.json     at exit, write frames, scene, popups and battle state
-  --autoplay             let the bot play (with --level); --runs K, --json
+  --autoplay             let the bot play (with --level); --runs K, --json, and --kit to
+                         give it the gear a player would own by that level
   --seed N               seed of the random source
   --clock TIME           the local clock, YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS]
 
@@ -80,6 +81,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.autoplay = true;
     } else if (a == "--json") {
       o.json = true;
+    } else if (a == "--kit") {
+      o.kit = true;
     } else if (a == "--frames") {
       if (!need(i, v)) return false;
       if (!ToInt(v, 0, 1LL << 40, n)) return error = "--frames needs a whole number, not '" + v + "'", false;

@@ -29,6 +29,7 @@ struct Options {
   bool autoplay = false;
   int runs = 1;
   bool json = false;
+  bool kit = false;  // autoplay with the gear a player would own by then
 };
 
 // Parses argv; false with a one-line reason in error.

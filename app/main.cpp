@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     ao.headless = opt.headless || opt.offscreen;  // off screen nobody watches: run at full speed
     ao.mode = opt.mode;
     ao.screenshotPath = opt.screenshot;
+    ao.plausibleKit = opt.kit;
     int code = RunAutoplay(*platform, ao);
     Preferences::Save();
     return code;
