@@ -6,6 +6,7 @@
 #include "app/Autoplay.h"
 #include "app/Bootstrap.h"
 #include "app/Options.h"
+#include "art/Art.h"
 #include "engine/AppPaths.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (opt.checkContent) {
+    art::PrepareArt(false);  // so sprite names the art lacks are reported
     std::string message;
     bool ok = CheckContent(ContentDir(opt.contentDir), message);
     std::printf("%s\n", ok ? (message.empty() ? "content is valid" : ("content is valid; " + message).c_str())

@@ -150,10 +150,10 @@ void BuildHud(World& w) {
   game->imaHpBar = hp.fill;
   game->txtHp = UiKit::AddText(c, "DefenseText", "0/0", {-640, 486}, {380, 46}, 32);
   game->txtWave = UiKit::AddText(c, "WaveText", "波: 0/0", {-280, 490}, {260, 60}, 44);
-  game->m_ZombieWaveBar.m_Sldier = UiKit::AddSlider(c, "ZombieProgress", {120, 490}, {460, 30}, Color::Bytes(230, 70, 60));
-  SceneObject* boss = UiKit::AddNode(c, "BossBar", {640, 490}, {560, 60});
-  UiKit::Bar bossBar = UiKit::AddBar(&boss->transform, "Bar", {40, 0}, {460, 36}, Color::Bytes(200, 40, 200));
-  UiKit::AddText(&boss->transform, "Label", "BOSS", {-250, 0}, {120, 50}, 34);
+  game->m_ZombieWaveBar.m_Sldier = UiKit::AddSlider(c, "ZombieProgress", {90, 490}, {420, 30}, Color::Bytes(230, 70, 60));
+  SceneObject* boss = UiKit::AddNode(c, "BossBar", {660, 490}, {560, 60});
+  UiKit::Bar bossBar = UiKit::AddBar(&boss->transform, "Bar", {60, 0}, {420, 36}, Color::Bytes(200, 40, 200));
+  UiKit::AddText(&boss->transform, "Label", "BOSS", {-215, 0}, {110, 50}, 34);
   game->m_BossHpBar.objBarObject = boss;
   game->m_BossHpBar.imaBar = bossBar.fill;
   // The magazine under the pause button.

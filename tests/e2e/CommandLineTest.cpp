@@ -149,3 +149,27 @@ TEST_F(CommandLine, TheSameSeedPlaysTheSameBattle) {
   };
   EXPECT_EQ(once("a"), once("b"));
 }
+
+TEST_F(CommandLine, TheSameScriptGivesTheSameBattleInBothBackEnds) {
+  std::ofstream script(dir / "fight.txt");
+  script << "0.5 press 1240 560\n0.55 release 1240 560\n";
+  for (int i = 0; i < 30; ++i)
+    script << 2 + i * 0.5 << " press " << 1300 + (i * 91) % 500 << " " << 300 + (i * 57) % 500 << "\n"
+           << 2.3 + i * 0.5 << " release " << 1300 + (i * 91) % 500 << " " << 300 + (i * 57) % 500 << "\n";
+  script.close();
+  auto play = [&](const std::string& backEnd, const std::string& tag) {
+    fs::path report = dir / (tag + ".json");
+    Outcome r = Holdline(backEnd + " --mute --level 2 --seed 9 --frames 1500 --input-script " +
+                         (dir / "fight.txt").string() + " --report " + report.string() + " --data-dir " +
+                         (dir / tag).string() + " --config-dir " + (dir / tag).string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    auto j = Report(report);
+    j.erase("seconds");
+    return j;
+  };
+  auto headless = play("--headless", "headless");
+  auto drawn = play("--offscreen", "sdl");
+  EXPECT_EQ(headless, drawn);
+  EXPECT_EQ(headless["frames"], 1500);
+  EXPECT_GT(headless["battle"]["zombies_killed"].get<int>(), 0);
+}
