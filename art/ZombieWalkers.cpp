@@ -55,7 +55,7 @@ const Walker kWalkers[] = {
 };
 // clang-format on
 
-const Walker& Spec(ZOMBIE kind) {
+const Walker& WalkerOf(ZOMBIE kind) {
   for (const Walker& w : kWalkers)
     if (w.kind == kind) return w;
   return kWalkers[0];
@@ -739,7 +739,7 @@ void RegisterWalkerArt() {
 }
 
 ZombieRig BuildWalker(engine::World& world, Transform* root, ZOMBIE kind) {
-  const Walker& s = Spec(kind);
+  const Walker& s = WalkerOf(kind);
   std::string pre = ZombiePrefix(kind);
   ZombieRig out;
   AddShadow(world, root, nullptr, s.torsoW + 0.35f);
@@ -789,7 +789,7 @@ ZombieRig BuildWalker(engine::World& world, Transform* root, ZOMBIE kind) {
 }
 
 const AnimationClip* WalkerClip(ZOMBIE kind, std::string_view state) {
-  const WalkerClips& c = Clips(Spec(kind));
+  const WalkerClips& c = Clips(WalkerOf(kind));
   if (state == "move") return &c.move;
   if (state == "attack") return &c.attack;
   if (state == "die") return &c.die;
