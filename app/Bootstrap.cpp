@@ -1,5 +1,7 @@
 #include "app/Bootstrap.h"
 
+#include <thread>
+
 #include "art/Art.h"
 #include "art/Characters.h"
 #include "audio/AudioManagers.h"
@@ -13,8 +15,12 @@
 #include "shell/TheUiManager.h"
 
 bool PrepareGameResources(const ResourceOptions& o, std::string& error) {
+  // Sounds are synthesized on a second core while the art is painted: start-up waits
+  // for the slower of the two instead of both.
+  std::thread sounds([synth = o.synthesizeSound] { PrepareGameSounds(synth); });
   art::PrepareArt(o.paintArt);
   art::PrepareCharacterArt(o.paintArt);
+  sounds.join();
   RegisterGameSounds(o.synthesizeSound);
   if (!LoadContent(ContentDir(o.contentDir), error)) return false;
   RegisterBattlePrefabs(GameContent::Current().TOTAL_LEVEL_IN_GAME);

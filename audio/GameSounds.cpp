@@ -52,9 +52,14 @@ void Make(ClipSet& set, bool synthesize) {
 
 }  // namespace
 
-void RegisterGameSounds(bool synthesize) {
+void PrepareGameSounds(bool synthesize) {
   ClipSet& set = Set(synthesize);
   if (!set.made) Make(set, synthesize);
+}
+
+void RegisterGameSounds(bool synthesize) {
+  PrepareGameSounds(synthesize);
+  ClipSet& set = Set(synthesize);
   for (const auto& clip : set.effects) engine::Resources::Register("Sounds/" + clip->name, clip);
   for (const auto& clip : set.music) engine::Resources::Register("Music/" + clip->name, clip);
 }

@@ -19,6 +19,10 @@
 #include "engine/Audio.h"
 
 void RegisterGameSounds(bool synthesize);
+// Makes the clips without registering them: pure computation that touches nothing
+// else, so start-up may run it on a worker thread while the art is painted (then
+// call RegisterGameSounds on the main thread).
+void PrepareGameSounds(bool synthesize);
 
 // The music loops' names, in order ("menu", "battle").
 const std::vector<std::string>& GameMusicNames();
