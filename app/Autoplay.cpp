@@ -162,9 +162,9 @@ void Bot::PickGun() {
   if (!best || best == s->WEAPON_MANAGER.CURRENT_GUN_DATA) return;
   MainCode_Gameplay* game = MainCode_Gameplay::Instance;
   if (game->PANEL_SUPPORT && game->PANEL_SUPPORT->activeSelf()) TapButton(game->buCallSupport);
-  std::vector<ButtonChooseWeapon*> slots;
-  World::Current().FindObjectsOfType(slots);
-  for (ButtonChooseWeapon* b : slots)
+  slots_.clear();
+  World::Current().FindObjectsOfType(slots_);
+  for (ButtonChooseWeapon* b : slots_)
     if (b->GUN_DATA == best) TapButton(b->buChoose);
 }
 
@@ -173,7 +173,8 @@ bool Bot::PlanSupport() {
   MainCode_Gameplay* game = MainCode_Gameplay::Instance;
   if (!sm || sm->bSupporting || !game) return false;
   // The densest group near the line.
-  std::vector<Vector2> pts;
+  std::vector<Vector2>& pts = points_;
+  pts.clear();
   bool boss = false;
   ForEachZombie([&](Zombie* z) {
     Vector2 p = z->vCURRENT_POS();

@@ -49,6 +49,9 @@ class Bot {
   int supportCooldown_ = 0;
   int gunCooldown_ = 0;
   bool sawReward_ = false;
+  // Reused between frames, so the bot allocates nothing in steady play either.
+  std::vector<class ButtonChooseWeapon*> slots_;
+  std::vector<Vector2> points_;
 };
 
 struct AutoplayOptions {
