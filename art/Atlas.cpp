@@ -150,6 +150,11 @@ void Collect() {
   RegisterDefenseArt();
   RegisterEffectArt();
   RegisterItemArt();
+  RegisterMenuArt();
+  RegisterMapArt();
+  RegisterArmoryArt();
+  RegisterUpgradeShopArt();
+  RegisterPublisherArt();
   RegisterCharacterArt();
   s.collecting = false;
 }

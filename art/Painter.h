@@ -45,6 +45,11 @@ void RegisterBackgroundArt();
 void RegisterDefenseArt();
 void RegisterEffectArt();
 void RegisterItemArt();
+void RegisterMenuArt();
+void RegisterMapArt();
+void RegisterArmoryArt();
+void RegisterUpgradeShopArt();
+void RegisterPublisherArt();
 
 // ---------------------------------------------------------------------------
 // Colours
