@@ -155,6 +155,7 @@ void Collect() {
   RegisterArmoryArt();
   RegisterUpgradeShopArt();
   RegisterPublisherArt();
+  RegisterTutorialArt();
   RegisterCharacterArt();
   s.collecting = false;
 }

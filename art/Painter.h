@@ -50,6 +50,7 @@ void RegisterMapArt();
 void RegisterArmoryArt();
 void RegisterUpgradeShopArt();
 void RegisterPublisherArt();
+void RegisterTutorialArt();
 
 // ---------------------------------------------------------------------------
 // Colours

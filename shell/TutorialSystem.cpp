@@ -1,0 +1,178 @@
+#include "shell/TutorialSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/UiKit.h"
+
+namespace {
+
+using TUTORIAL = TheTutorialManager::TUTORIAL;
+
+constexpr const char* kTemplatePath = "Tutorial/TutorialSystem";
+// Above the popups (200), so a step can point into a popup.
+constexpr int kOverlayOrder = 250;
+constexpr float kRingMargin = 60;  // pixels around the target
+constexpr float kUiPixelsPerUnit = 100;  // a canvas is scaled by 0.01
+
+bool UnderCanvas(const Transform* t) {
+  for (; t; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) return true;
+  return false;
+}
+
+Transform* Resolve(const std::string& path) {
+  const size_t slash = path.find('/');
+  SceneObject* root = World::Current().Find(std::string_view(path).substr(0, slash));
+  if (!root) return nullptr;
+  if (slash == std::string::npos) return &root->transform;
+  Transform* t = root->transform.Find(std::string_view(path).substr(slash + 1));
+  return t && t->gameObject()->activeInHierarchy() ? t : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- anchor
+
+bool TutorialAnchor::FindTarget(Vector2& center, Vector2& size) const {
+  Transform* t = Resolve(target);
+  if (!t) return false;
+  const Vector2 scale = t->LossyScale();
+  Vector2 local;  // the rectangle's centre in the target's own units
+  if (UnderCanvas(t)) {
+    local = {(0.5f - t->pivot.x) * t->size.x, (0.5f - t->pivot.y) * t->size.y};
+    size = {t->size.x * scale.x, t->size.y * scale.y};
+  } else if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>(); r && r->sprite) {
+    const Vector2 b = r->Bounds();
+    local = {(0.5f - r->sprite->pivotX) * b.x, (0.5f - r->sprite->pivotY) * b.y};
+    size = {b.x * scale.x, b.y * scale.y};
+  } else {
+    size = {1, 1};
+  }
+  const Vector3 c = t->TransformPoint({local.x, local.y, 0});
+  center = {c.x, c.y};
+  if (sizeOverride.x > 0) size = sizeOverride / kUiPixelsPerUnit;
+  size = {std::fabs(size.x), std::fabs(size.y)};
+  return true;
+}
+
+void TutorialAnchor::OnEnable() {
+  phase_ = 0;
+  Follow();
+}
+
+void TutorialAnchor::Update() {
+  phase_ += Time::unscaledDeltaTime();
+  Follow();
+}
+
+void TutorialAnchor::Follow() {
+  auto* box = GetComponent<BoxCollider2D>();
+  Vector2 center, size;
+  const bool found = FindTarget(center, size);
+  for (Transform* part : {ring, hand, bubble})
+    if (part && part->gameObject()->activeSelf() != found) part->gameObject()->SetActive(found);
+  if (!found) {
+    if (box) box->size = {0, 0};
+    return;
+  }
+  transform()->SetPosition({center.x, center.y, transform()->GetPosition().z});
+  const Vector2 px = size * kUiPixelsPerUnit;
+  if (box) box->size = px;
+  // The ring breathes and the hand taps, in real time: popups may freeze the battle.
+  const float beat = 0.5f + 0.5f * std::sin(phase_ * 5.0f);
+  const float d = std::max(px.x, px.y) + kRingMargin;
+  if (ring) {
+    ring->size = {d, d};
+    const float s = 1.0f + 0.08f * beat;
+    ring->localScale = {s, s, 1};
+  }
+  if (hand) {
+    const float r = d * 0.5f * 0.72f;
+    hand->localPosition = {r + 70 - 12 * beat, -r - 75 + 12 * beat, 0};
+  }
+  if (bubble) {
+    // Above a target in the lower half of the screen, below one in the upper half.
+    const float side = center.y < 0 ? 1.0f : -1.0f;
+    bubble->localPosition = {0, side * (d * 0.5f + bubble->size.y * 0.5f + 20), 0};
+  }
+}
+
+// ---------------------------------------------------------------- content
+
+const std::vector<TutorialStepSpec>& TutorialSteps() {
+  static const std::vector<TutorialStepSpec> steps = {
+      {TUTORIAL::gameplay, "StartTarget", 0.6f, "射击木箱，开始战斗！", {200, 200}},
+  };
+  return steps;
+}
+
+const std::vector<TUTORIAL>& TutorialOrder() {
+  static const std::vector<TUTORIAL> order = {TUTORIAL::check_in, TUTORIAL::level_selection, TUTORIAL::gameplay,
+                                              TUTORIAL::weapon, TUTORIAL::equip_fn90};
+  return order;
+}
+
+// ---------------------------------------------------------------- template
+
+namespace {
+
+StepTutorial* BuildStep(World& w, Transform* group, const TutorialStepSpec& spec, int index) {
+  SceneObject* o = UiKit::AddNode(group, "Step_" + std::to_string(index), {0, 0}, {10, 10});
+  o->tag = "isTutorial";
+  auto* step = o->AddComponent<StepTutorial>();
+  step->eTutorial = spec.tutorial;
+  step->fTimeDelay = spec.delay;
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->isTrigger = true;
+  box->size = {0, 0};
+  auto* anchor = o->AddComponent<TutorialAnchor>();
+  anchor->target = spec.target;
+  anchor->sizeOverride = spec.sizeOverride;
+  Image* ring = UiKit::AddImage(&o->transform, "Ring", "tutorial/ring", {0, 0}, {200, 200});
+  ring->raycastTarget = false;
+  anchor->ring = &ring->gameObject()->transform;
+  Image* hand = UiKit::AddImage(&o->transform, "Hand", "tutorial/hand", {0, 0}, {160, 170});
+  hand->raycastTarget = false;
+  anchor->hand = &hand->gameObject()->transform;
+  if (!spec.hint.empty()) {
+    Image* bubble = UiKit::AddImage(&o->transform, "Bubble", "tutorial/bubble", {0, 0}, {620, 110});
+    bubble->type = Image::Type::Sliced;
+    bubble->raycastTarget = false;
+    Text* t = UiKit::AddText(&bubble->gameObject()->transform, "Hint", spec.hint, {0, 0}, {580, 90}, 42);
+    t->color = Color::Bytes(70, 44, 20);
+    anchor->bubble = &bubble->gameObject()->transform;
+  }
+  (void)w;
+  o->SetActive(false);
+  return step;
+}
+
+}  // namespace
+
+SceneObject* BuildTutorialSystem(World& w) { return BuildTutorialSystem(w, TutorialSteps()); }
+
+SceneObject* BuildTutorialSystem(World& w, const std::vector<TutorialStepSpec>& steps) {
+  SceneObject* root = w.CreateObject("TutorialSystem");
+  auto* manager = root->AddComponent<TheTutorialManager>();
+  SceneObject* canvas = w.CreateObject("TutorialCanvas", &root->transform);
+  canvas->AddComponent<Canvas>()->sortingOrder = kOverlayOrder;
+  for (TUTORIAL kind : TutorialOrder()) {
+    SceneObject* group = UiKit::AddNode(&canvas->transform, std::string(EnumName(kind)), {0, 0});
+    TheTutorialManager::Tutorial t;
+    t.eTutorial = kind;
+    t.objGroup = group;
+    int i = 0;
+    for (const TutorialStepSpec& spec : steps)
+      if (spec.tutorial == kind) t.LIST_STEP.push_back(BuildStep(w, &group->transform, spec, i++));
+    manager->LIST_TUTORIAL.push_back(std::move(t));
+  }
+  // Steps built outside a template register themselves as they are made; none is on
+  // screen until a tutorial starts.
+  manager->CURRENT_STEP_TUTORIAL = nullptr;
+  return root;
+}
+
+void RegisterTutorialSystem() {
+  Prefabs::Register(kTemplatePath, [](World& w) { return BuildTutorialSystem(w); });
+}

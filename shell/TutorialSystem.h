@@ -1,0 +1,49 @@
+#pragma once
+// The tutorial template "Tutorial/TutorialSystem": the manager, its overlay canvas and
+// one group of steps per tutorial. Each step follows a named target on screen (a
+// button, a cell, the start target), rings it, points a hand at it and shows a hint.
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+#include "shell/TheTutorialManager.h"
+
+// Keeps a tutorial step over its target: the step's collider covers the target and
+// its ring, hand and hint sit around it. Without the target on screen the step is
+// hidden and its collider shrinks to nothing, so no tap counts as the right one.
+class TutorialAnchor : public Component {
+ public:
+  // "Name" of the first active object so called, or "Name/child/path" below it.
+  std::string target;
+  Vector2 sizeOverride;  // pixels; zero takes the target's own size
+  Transform* ring = nullptr;
+  Transform* hand = nullptr;
+  Transform* bubble = nullptr;
+
+  // The target's centre and size in world units; false when it is not on screen.
+  bool FindTarget(Vector2& center, Vector2& size) const;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void Follow();
+  float phase_ = 0;
+};
+
+struct TutorialStepSpec {
+  TheTutorialManager::TUTORIAL tutorial;
+  std::string target;
+  float delay = 0.3f;
+  std::string hint;
+  Vector2 sizeOverride{};
+};
+
+// The steps of every tutorial, in list order (the last tutorial is the final one).
+const std::vector<TutorialStepSpec>& TutorialSteps();
+const std::vector<TheTutorialManager::TUTORIAL>& TutorialOrder();
+
+// Registers the template; TheDataManager instantiates it for a player without stars.
+void RegisterTutorialSystem();
+SceneObject* BuildTutorialSystem(World& world);
+// The same system with other steps (tests).
+SceneObject* BuildTutorialSystem(World& world, const std::vector<TutorialStepSpec>& steps);

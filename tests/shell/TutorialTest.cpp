@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "core/TheEventManager.h"
+#include "core/TutorialGate.h"
+#include "progress/TheDataManager.h"
+#include "shell/TheTutorialManager.h"
+#include "shell/TheUiManager.h"
+#include "shell/TutorialSystem.h"
+#include "shell/UiKit.h"
+#include "support/GameWorld.h"
+
+namespace {
+
+using TUTORIAL = TheTutorialManager::TUTORIAL;
+using SCENE = TheUiManager::SCENE;
+
+// A game with a test tutorial in place of the real one: two gated buttons that the
+// steps point at and one that no step points at.
+class TutorialWorld : public testkit::GameWorld {
+ public:
+  TutorialWorld() {
+    if (TheTutorialManager::Instance) world.Destroy(TheTutorialManager::Instance->gameObject());
+    Frame();
+    SceneObject* cam = world.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->orthographicSize = 5.4f;
+    canvas = UiKit::AddCanvas(world, "Canvas", 0);
+    a = AddGated("TargetA", {-500, 0}, clicksA);
+    b = AddGated("TargetB", {500, 0}, clicksB);
+    other = AddGated("Other", {0, -350}, clicksOther);
+    system = BuildTutorialSystem(world, {
+                                            {TUTORIAL::check_in, "TargetA", 0.5f, "A"},
+                                            {TUTORIAL::check_in, "TargetB", 0.5f, "B"},
+                                            {TUTORIAL::gameplay, "TargetA", 0.0f, ""},
+                                            {TUTORIAL::equip_fn90, "TargetB", 0.0f, ""},
+                                        });
+    manager = system->GetComponent<TheTutorialManager>();
+    Frame();
+  }
+
+  Button* AddGated(const std::string& name, Vector2 pos, int& clicks) {
+    Button* button = UiKit::AddButton(&canvas->transform, name, name, pos);
+    button->AddListener([&clicks] {
+      if (TutorialAllowsInput()) ++clicks;
+    });
+    return button;
+  }
+  TheTutorialManager::Tutorial& Get(TUTORIAL t) { return *manager->GetTutorial(t); }
+  SceneObject* StepObject(TUTORIAL t, int i) { return Get(t).LIST_STEP[static_cast<size_t>(i)]->gameObject(); }
+
+  SceneObject* canvas = nullptr;
+  SceneObject* system = nullptr;
+  TheTutorialManager* manager = nullptr;
+  Button *a = nullptr, *b = nullptr, *other = nullptr;
+  int clicksA = 0, clicksB = 0, clicksOther = 0;
+};
+
+TEST(Tutorial, StepsAdvanceOnlyOnTheirTargetAndGateOtherButtons) {
+  TutorialWorld g;
+  // No step on screen: every gated button works.
+  g.TapObject(g.other->gameObject());
+  EXPECT_EQ(g.clicksOther, 1);
+
+  g.manager->StartTutorial(TUTORIAL::check_in);
+  EXPECT_FALSE(g.manager->IsConducting()) << "the first step waits for its delay";
+  g.Seconds(0.6);
+  ASSERT_TRUE(g.manager->IsConducting());
+  EXPECT_EQ(g.manager->CURRENT_STEP_TUTORIAL, g.Get(TUTORIAL::check_in).LIST_STEP[0]);
+
+  // A tap elsewhere neither advances nor reaches the gated buttons.
+  g.TapObject(g.other->gameObject());
+  g.TapObject(g.b->gameObject());
+  EXPECT_EQ(g.clicksOther, 1);
+  EXPECT_EQ(g.clicksB, 0);
+  EXPECT_EQ(g.Get(TUTORIAL::check_in).iCurrentStepIndex, 0);
+
+  // Pressing on the target and releasing elsewhere does not advance either.
+  g.Press(testkit::TestWorld::CenterOf(&g.a->gameObject()->transform));
+  g.Frame();
+  g.Release(testkit::TestWorld::CenterOf(&g.other->gameObject()->transform));
+  g.Frame();
+  EXPECT_EQ(g.Get(TUTORIAL::check_in).iCurrentStepIndex, 0);
+
+  // The right tap both works the button and moves on.
+  g.TapObject(g.a->gameObject());
+  EXPECT_EQ(g.clicksA, 1);
+  EXPECT_EQ(g.Get(TUTORIAL::check_in).iCurrentStepIndex, 1);
+  EXPECT_FALSE(g.StepObject(TUTORIAL::check_in, 0)->activeSelf());
+  g.Seconds(0.6);
+  EXPECT_TRUE(g.StepObject(TUTORIAL::check_in, 1)->activeInHierarchy());
+
+  g.TapObject(g.b->gameObject());
+  EXPECT_EQ(g.clicksB, 1);
+  EXPECT_TRUE(g.Get(TUTORIAL::check_in).bCompleted);
+  EXPECT_FALSE(g.Get(TUTORIAL::check_in).objGroup->activeSelf());
+  EXPECT_FALSE(g.manager->IsConducting());
+  g.TapObject(g.other->gameObject());
+  EXPECT_EQ(g.clicksOther, 2);
+}
+
+TEST(Tutorial, StepFollowsItsTargetAndHidesWithoutIt) {
+  TutorialWorld g;
+  g.manager->StartTutorial(TUTORIAL::gameplay);
+  g.Frames(2);
+  SceneObject* step = g.StepObject(TUTORIAL::gameplay, 0);
+  ASSERT_TRUE(step->activeInHierarchy());
+  Vector3 at = step->transform.GetPosition();
+  EXPECT_NEAR(at.x, -5.0f, 1e-3);
+  EXPECT_NEAR(at.y, 0.0f, 1e-3);
+  EXPECT_TRUE(step->transform.Find("Ring")->gameObject()->activeSelf());
+
+  g.a->gameObject()->SetActive(false);
+  g.Frame();
+  EXPECT_FALSE(step->transform.Find("Ring")->gameObject()->activeSelf());
+  g.TapObject(g.other->gameObject());
+  EXPECT_EQ(g.clicksOther, 0) << "no tap is right while the target is away";
+  EXPECT_EQ(g.Get(TUTORIAL::gameplay).iCurrentStepIndex, 0);
+}
+
+TEST(Tutorial, EventsStartAndEndTutorials) {
+  TutorialWorld g;
+  auto& player = TheDataManager::Instance->THE_DATA_PLAYER();
+
+  // The check-in tutorial belongs to the first check-in only.
+  player.iCurrentDay = 3;
+  TheEventManager::PostEvent_OnShowPopup(PopupId::check_in);
+  EXPECT_EQ(g.Get(TUTORIAL::check_in).iCurrentStepIndex, -1);
+  player.iCurrentDay = 0;
+  TheEventManager::PostEvent_OnShowPopup(PopupId::check_in);
+  EXPECT_EQ(g.Get(TUTORIAL::check_in).iCurrentStepIndex, 0);
+  g.Seconds(0.6);
+  ASSERT_TRUE(g.manager->IsConducting());
+
+  // Starting another tutorial completes the one on screen.
+  TheEventManager::PostEvent_OnGetReward(TheEnumManager::REWARD::unlock_gun_ar15);
+  EXPECT_TRUE(g.Get(TUTORIAL::check_in).bCompleted);
+  EXPECT_EQ(g.Get(TUTORIAL::equip_fn90).iCurrentStepIndex, 0);
+  g.Frame();
+  EXPECT_EQ(g.manager->CURRENT_STEP_TUTORIAL, g.Get(TUTORIAL::equip_fn90).LIST_STEP[0]);
+
+  // A victory ends whatever runs.
+  TheEventManager::PostEvent_OnShowPopup(PopupId::victory);
+  EXPECT_TRUE(g.Get(TUTORIAL::equip_fn90).bCompleted);
+  EXPECT_FALSE(g.manager->IsConducting());
+  EXPECT_TRUE(g.manager->IsCompleted());
+}
+
+TEST(Tutorial, SkipCancelsAStepStillWaitingForItsDelay) {
+  TutorialWorld g;
+  g.manager->StartTutorial(TUTORIAL::check_in);
+  g.manager->Skip();
+  g.Seconds(1.0);
+  EXPECT_FALSE(g.manager->IsConducting());
+  EXPECT_FALSE(g.StepObject(TUTORIAL::check_in, 0)->activeSelf());
+}
+
+TEST(Tutorial, StartingAFinishedTutorialAgainIsHarmless) {
+  TutorialWorld g;
+  g.manager->StartTutorial(TUTORIAL::gameplay);
+  g.Frames(2);
+  g.TapObject(g.a->gameObject());
+  ASSERT_TRUE(g.Get(TUTORIAL::gameplay).bCompleted);
+  g.manager->StartTutorial(TUTORIAL::gameplay);
+  g.Frames(2);
+  EXPECT_TRUE(g.Get(TUTORIAL::gameplay).bCompleted);
+  EXPECT_FALSE(g.manager->IsConducting());
+}
+
+TEST(Tutorial, TheSystemLeavesWithTheNextSceneOnceTheFinalTutorialIsDone) {
+  TutorialWorld g;
+  g.manager->StartTutorial(TUTORIAL::equip_fn90);
+  g.Frames(2);
+  g.TapObject(g.b->gameObject());
+  ASSERT_TRUE(g.manager->IsCompleted());
+  EXPECT_NE(TheTutorialManager::Instance, nullptr) << "it stays until the scene changes";
+  TheEventManager::PostEvent_OnStartNewScene();
+  g.Frame();
+  EXPECT_EQ(TheTutorialManager::Instance, nullptr);
+  EXPECT_TRUE(TutorialAllowsInput());
+}
+
+TEST(Tutorial, ThePlayerWithoutStarsGetsTheRealSystemAndItsFirstBattleStep) {
+  testkit::GameWorld g;
+  ASSERT_NE(TheTutorialManager::Instance, nullptr);
+  EXPECT_EQ(TheTutorialManager::Instance->LIST_TUTORIAL.size(), TutorialOrder().size());
+
+  // The first battle: the start target is ringed and a tap on it starts the waves.
+  TheDataManager::Instance->THE_DATA_PLAYER().iCurrentLevel = 0;
+  TheUiManager::Instance->LoadScene(SCENE::Gameplay);
+  g.Seconds(2.0);
+  TheTutorialManager* m = TheTutorialManager::Instance;
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->IsConducting());
+  EXPECT_EQ(m->CURRENT_STEP_TUTORIAL->eTutorial, TUTORIAL::gameplay);
+  SceneObject* target = g.world.Find("StartTarget");
+  ASSERT_NE(target, nullptr);
+  Vector3 t = target->transform.GetPosition();
+  g.PressWorld({t.x, t.y});
+  g.Frame();
+  g.ReleaseWorld({t.x, t.y});
+  g.Frame();
+  EXPECT_TRUE(m->GetTutorial(TUTORIAL::gameplay)->bCompleted);
+}
+
+}  // namespace
