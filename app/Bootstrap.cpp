@@ -8,6 +8,7 @@
 #include "audio/GameSounds.h"
 #include "battle/BattlePrefabs.h"
 #include "battle/BattleReport.h"
+#include "core/TheEventManager.h"
 #include "host/TheAdsManager.h"
 #include "progress/ContentLoader.h"
 #include "progress/GameData.h"
@@ -47,6 +48,9 @@ void StartAtLevel(World& world, int levelNumber, TheEnumManager::DIFFICUFT diffi
   }
   if (TheUiManager::Instance) TheUiManager::Instance->CURRENT_SCENE = TheUiManager::SCENE::Gameplay;
   world.LoadSceneNow("Gameplay");
+  // As after a scene change through the UI manager (a new player's first battle
+  // shows its tutorial step).
+  TheEventManager::PostEvent_OnStartNewScene();
 }
 
 void StartAtMenu(World& world) {
