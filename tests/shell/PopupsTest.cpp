@@ -67,8 +67,8 @@ TEST(Popups, TitledPopupsCloseThroughTheManager) {
   ShellWorld s;
   s.Enter(SCENE::Gameplay);
   // The result popups have no close button: leaving them unpaid would lose the reward.
-  for (POP_UP p : {POP_UP::setting, POP_UP::note, POP_UP::about_us, POP_UP::shop, POP_UP::rate,
-                   POP_UP::video_reward, POP_UP::check_in}) {
+  // The note and the rating dialog are closed by their own answers (SmallPopupsTest).
+  for (POP_UP p : {POP_UP::setting, POP_UP::about_us, POP_UP::shop, POP_UP::video_reward, POP_UP::check_in}) {
     SCOPED_TRACE(EnumName(p));
     s.ui->ShowPopup(p);
     s.tw.Frame();
@@ -83,7 +83,7 @@ TEST(Popups, TitledPopupsCloseThroughTheManager) {
 
 TEST(Popups, DimmerSwallowsTapsMeantForTheSceneBelow) {
   ShellWorld s(1920, 1080, true);
-  SceneObject* play = s.tw.world.Find("buGameplay");
+  SceneObject* play = s.tw.world.Find("buPlay");
   ASSERT_NE(play, nullptr);
   s.ui->ShowPopup(POP_UP::setting);
   s.tw.TapObject(play);

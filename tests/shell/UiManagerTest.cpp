@@ -208,7 +208,7 @@ TEST(UiManagerScenes, ShellScenesAreRegisteredAndTheirButtonsSwitchScenes) {
   EXPECT_FLOAT_EQ(cam->orthographicSize, 5.4f);
 
   // Each tap lands on the new scene through the cover uncovering it.
-  tapButton("buLevelSelection");
+  tapButton("buPlay");
   s.tw.Seconds(0.7);
   EXPECT_EQ(s.tw.world.ActiveSceneName(), "LevelSelection");
   tapButton("buWeapon");
@@ -217,9 +217,9 @@ TEST(UiManagerScenes, ShellScenesAreRegisteredAndTheirButtonsSwitchScenes) {
   tapButton("buMenu");
   s.tw.Seconds(0.7);
   EXPECT_EQ(s.tw.world.ActiveSceneName(), "Menu");
-  tapButton("buGameplay");
+  tapButton("buPlay");
   s.tw.Seconds(0.7);
-  EXPECT_EQ(s.tw.world.ActiveSceneName(), "Gameplay");
+  EXPECT_EQ(s.tw.world.ActiveSceneName(), "LevelSelection");
   EXPECT_EQ(s.spy.newScenes, 4);
 }
 

@@ -1,0 +1,55 @@
+// The title screen: the loading bar, the logo and the play button.
+#include <gtest/gtest.h>
+
+#include "MenuGame.h"
+#include "audio/MusicManager.h"
+#include "shell/MainCode_Menu.h"
+
+using namespace menutest;
+
+namespace {
+MainCode_Menu* Menu(testkit::TestWorld& tw) {
+  SceneObject* o = tw.world.Find("MainCode_Menu");
+  return o ? o->GetComponent<MainCode_Menu>() : nullptr;
+}
+}  // namespace
+
+TEST(MenuScene, LoadingBarFillsForFiveSecondsThenTheLogoShows) {
+  MenuGame g;
+  MainCode_Menu* menu = Menu(g);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->imaLoadingRender, nullptr);
+  EXPECT_TRUE(MusicManager::Instance->m_audioSource->isPlaying());
+  EXPECT_EQ(g.ui->m_CanvasOfPopup->worldCamera, Camera::main());
+
+  struct Step {
+    double at;  // seconds since the scene started, about
+    float fill;
+    bool logo;
+  };
+  const Step steps[] = {{0.03, 0.0f, false}, {2.5, 0.5f, false}, {4.9, 0.98f, false}, {5.1, 1.0f, true}, {8, 1.0f, true}};
+  double now = 0.03;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.at);
+    g.Seconds(s.at - now);
+    now = s.at;
+    EXPECT_NEAR(menu->imaLoadingRender->fillAmount, s.fill, 0.02f);
+    EXPECT_EQ(menu->objLogoGame->activeInHierarchy(), s.logo);
+    EXPECT_EQ(menu->objLoadingPopup->activeInHierarchy(), !s.logo);
+    EXPECT_TRUE(menu->buPlay->gameObject()->activeInHierarchy());
+  }
+}
+
+TEST(MenuScene, PlayOpensTheLevelMapBeforeAndAfterTheBarIsFull) {
+  for (double wait : {1.0, 6.0}) {
+    SCOPED_TRACE(wait);
+    MenuGame g;
+    g.Seconds(wait);
+    g.platform.audio().Clear();
+    g.TapObject(Menu(g)->buPlay->gameObject());
+    EXPECT_EQ(g.host.calls, std::vector<std::string>{"StartGame"});
+    EXPECT_EQ(g.Played("ui_click_next"), 1);
+    g.Seconds(0.7);
+    EXPECT_EQ(g.world.ActiveSceneName(), "LevelSelection");
+  }
+}

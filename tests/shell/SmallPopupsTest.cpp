@@ -1,0 +1,218 @@
+// The settings, note, rating and about popups, driven by taps on a whole game.
+#include <gtest/gtest.h>
+
+#include "MenuGame.h"
+#include "audio/MusicManager.h"
+#include "audio/TheSoundManager.h"
+#include "shell/Note.h"
+#include "shell/Rate.h"
+
+using namespace menutest;
+
+TEST(SettingPopup, TogglesShowTheirStateAtOnceAndWhenReopened) {
+  struct Case {
+    const char* button;
+    const char* pref;
+    const char* on;
+    const char* off;
+  };
+  const Case cases[] = {{"buMusic", "Music", "音乐 开", "音乐 关"}, {"buSound", "Sound", "音效 开", "音效 关"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    MenuGame g;
+    auto muted = [&] {
+      return std::string(c.pref) == "Music" ? MusicManager::Instance->Mute() : TheSoundManager::Instance->Mute();
+    };
+    Image* face = g.InPopup<Image>(POP_UP::setting, c.button);
+    g.Show(POP_UP::setting);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(g.Label(POP_UP::setting, c.button), c.on);
+    EXPECT_EQ(face->color, Color::White());
+
+    g.platform.audio().Clear();
+    ASSERT_TRUE(g.TapIn(POP_UP::setting, c.button));
+    EXPECT_TRUE(muted());
+    EXPECT_EQ(Preferences::GetString(c.pref), "off");
+    EXPECT_EQ(g.Label(POP_UP::setting, c.button), c.off);
+    EXPECT_EQ(face->color, Color::Gray());
+    EXPECT_EQ(g.Played("ui_click_next"), 1);
+
+    ASSERT_TRUE(g.TapIn(POP_UP::setting, "buClose"));
+    EXPECT_FALSE(g.ui->isShowing(POP_UP::setting));
+    EXPECT_EQ(g.Played("ui_click_back"), 1);
+    g.Show(POP_UP::setting);
+    EXPECT_EQ(g.Label(POP_UP::setting, c.button), c.off);
+    EXPECT_EQ(face->color, Color::Gray());
+
+    ASSERT_TRUE(g.TapIn(POP_UP::setting, c.button));
+    EXPECT_FALSE(muted());
+    EXPECT_EQ(Preferences::GetString(c.pref), "on");
+    EXPECT_EQ(g.Label(POP_UP::setting, c.button), c.on);
+  }
+}
+
+TEST(SettingPopup, OpensOnTheStoredSettings) {
+  MenuGame g;
+  MusicManager::Instance->Mute(true);
+  TheSoundManager::Instance->Mute(true);
+  g.Show(POP_UP::setting);
+  EXPECT_EQ(g.Label(POP_UP::setting, "buMusic"), "音乐 关");
+  EXPECT_EQ(g.Label(POP_UP::setting, "buSound"), "音效 关");
+}
+
+TEST(NotePopup, ShowsTheMessageOfEachNote) {
+  const std::pair<const char*, const char*> notes[] = {
+      {"no_gem", "你的宝石不够。\n你想要更多吗？"},
+      {"reset_game", "您将丢失所有数据！\n 是否继续？"},
+      {"no_enought_star", "您没有足够的星星来解锁它！"},
+      {"no_enought_star_to_upgrade", "您的星星不足，无法升级！"},
+  };
+  MenuGame g;
+  Text* content = g.InPopup<Text>(POP_UP::note, "txtContent");
+  ASSERT_NE(content, nullptr);
+  for (const auto& [id, text] : notes) {
+    SCOPED_TRACE(id);
+    g.ui->ShowPopup(POP_UP::note);
+    g.InPopup(POP_UP::note, "buBack")->SetActive(false);
+    Note::SetNote(id);
+    EXPECT_EQ(Note::NOTE_CONTENT, id);
+    EXPECT_EQ(content->text, text);
+    EXPECT_TRUE(g.InPopup(POP_UP::note, "buBack")->activeSelf());
+  }
+  // An unknown note keeps the last message.
+  Note::SetNote("no_such_note");
+  EXPECT_EQ(Note::NOTE_CONTENT, "no_such_note");
+  EXPECT_EQ(content->text, "您的星星不足，无法升级！");
+}
+
+TEST(NotePopup, DoneRunsTheNotesActionAndBackChangesNothing) {
+  struct Case {
+    const char* note;
+    const char* button;
+    const char* sound;
+    bool shopShown;
+    bool reset;
+  };
+  const Case cases[] = {
+      {"no_gem", "buDone", "ui_click_next", true, false},
+      {"reset_game", "buDone", "ui_click_next", false, true},
+      {"no_enought_star", "buDone", "ui_click_next", false, false},
+      {"no_gem", "buBack", "ui_click_back", false, false},
+      {"reset_game", "buBack", "ui_click_back", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.note) + " " + c.button);
+    MenuGame g;
+    g.Record().iGem = 1234;
+    g.Record().SetStar(0, 3);
+    ASSERT_TRUE(TheDataManager::Instance->SaveDataPlayer());
+    g.Show(POP_UP::note);
+    Note::SetNote(c.note);
+    g.platform.audio().Clear();
+
+    ASSERT_TRUE(g.TapIn(POP_UP::note, c.button));
+    EXPECT_FALSE(g.ui->isShowing(POP_UP::note));
+    EXPECT_EQ(g.ui->isShowing(POP_UP::shop), c.shopShown);
+    EXPECT_EQ(g.Played(c.sound), 1);
+    g.Seconds(0.7);
+    EXPECT_EQ(g.Record().iGem, c.reset ? 200 : 1234);
+    EXPECT_EQ(g.Record().GetTotalStar(), c.reset ? 0 : 3);
+    // The save on disk says the same.
+    auto saved = TheDataManager::Instance->DeserialzerPlayerData();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->iGem, c.reset ? 200 : 1234);
+    EXPECT_EQ(g.world.ActiveSceneName(), "Menu");
+  }
+}
+
+TEST(RatePopup, AnswersLeadThroughTheQuestions) {
+  using TYLE = Rate::TYLE;
+  struct Case {
+    std::vector<const char*> taps;
+    bool showing;  // after the taps
+    TYLE question;
+    const char* text;
+    const char* yes;
+    const char* no;
+    int reports;  // problem-report subjects composed
+  };
+  const Case cases[] = {
+      {{}, true, TYLE::EnjoyingThisGame, "Enjoying this game?", "YES", "NO REALLY", 0},
+      {{"buYes"}, true, TYLE::HowAboutARating, "How about a rating on store, then?", "OK, SURE", "NO, THANKS", 0},
+      {{"buNot"}, true, TYLE::WouldYouMindGivingUsSomeFeedback, "Would you mind giving us some feedback?",
+       "OK, SURE", "NO, THANKS", 0},
+      {{"buYes", "buYes"}, false, TYLE::HowAboutARating, nullptr, nullptr, nullptr, 0},
+      {{"buYes", "buNot"}, false, TYLE::HowAboutARating, nullptr, nullptr, nullptr, 0},
+      {{"buNot", "buYes"}, false, TYLE::WouldYouMindGivingUsSomeFeedback, nullptr, nullptr, nullptr, 1},
+      {{"buNot", "buNot"}, false, TYLE::WouldYouMindGivingUsSomeFeedback, nullptr, nullptr, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    std::string trace;
+    for (const char* t : c.taps) trace += std::string(t) + " ";
+    SCOPED_TRACE(trace);
+    MenuGame g;
+    Log::StartRecording();
+    g.Show(POP_UP::rate);
+    // Several frames: the dialog stays up the first time it is shown.
+    g.Frames(10);
+    ASSERT_TRUE(g.ui->isShowing(POP_UP::rate));
+    g.platform.audio().Clear();
+    for (const char* tap : c.taps) ASSERT_TRUE(g.TapIn(POP_UP::rate, tap)) << tap;
+
+    Rate* rate = g.ui->PopupObject(POP_UP::rate)->GetComponent<Rate>();
+    EXPECT_EQ(g.ui->isShowing(POP_UP::rate), c.showing);
+    EXPECT_EQ(rate->eTyle, c.question);
+    if (c.showing) {
+      EXPECT_EQ(rate->txtContent->text, c.text);
+      EXPECT_EQ(g.Label(POP_UP::rate, "buYes"), c.yes);
+      EXPECT_EQ(g.Label(POP_UP::rate, "buNot"), c.no);
+    }
+    int yes = 0;
+    for (const char* t : c.taps) yes += std::string(t) == "buYes";
+    EXPECT_EQ(g.Played("ui_click_next"), yes);
+    EXPECT_EQ(g.Played("ui_click_back"), static_cast<int>(c.taps.size()) - yes);
+    int reports = 0;
+    for (const std::string& line : Log::Recorded()) reports += line.find("Bug Report") != std::string::npos;
+    EXPECT_EQ(reports, c.reports);
+    Log::StopRecording();
+  }
+}
+
+TEST(RatePopup, ReopensAtTheFirstQuestion) {
+  MenuGame g;
+  g.Show(POP_UP::rate);
+  ASSERT_TRUE(g.TapIn(POP_UP::rate, "buNot"));
+  g.ui->HidePopup(POP_UP::rate);
+  g.Show(POP_UP::rate);
+  Rate* rate = g.ui->PopupObject(POP_UP::rate)->GetComponent<Rate>();
+  EXPECT_EQ(rate->eTyle, Rate::TYLE::EnjoyingThisGame);
+  EXPECT_EQ(rate->txtContent->text, "Enjoying this game?");
+  EXPECT_EQ(g.Label(POP_UP::rate, "buNot"), "NO REALLY");
+}
+
+TEST(AboutUsPopup, ShowsTheGameInfoAndAsksBeforeAReset) {
+  MenuGame g;
+  g.Show(POP_UP::about_us);
+  const InfoGame& info = TheDataManager::Instance->GAME_INFO();
+  EXPECT_EQ(g.InPopup<Text>(POP_UP::about_us, "txtContent")->text,
+            "Add: " + info.strAddress + "\n Email: " + info.strEmailReport);
+  ASSERT_NE(info.sprLogoPNG, nullptr);
+  EXPECT_EQ(g.InPopup<Image>(POP_UP::about_us, "imaLogo")->sprite, info.sprLogoPNG);
+
+  g.platform.audio().Clear();
+  ASSERT_TRUE(g.TapIn(POP_UP::about_us, "buMoregame"));
+  EXPECT_TRUE(g.ui->isShowing(POP_UP::about_us));
+  ASSERT_TRUE(g.TapIn(POP_UP::about_us, "buResetGame"));
+  EXPECT_EQ(g.Played("ui_click_next"), 2);
+  EXPECT_TRUE(g.ui->isShowing(POP_UP::note));
+  EXPECT_EQ(Note::NOTE_CONTENT, "reset_game");
+  EXPECT_EQ(g.InPopup<Text>(POP_UP::note, "txtContent")->text, "您将丢失所有数据！\n 是否继续？");
+
+  // Declining leaves the about popup where it was; its close button then shuts it.
+  g.Frame();
+  ASSERT_TRUE(g.TapIn(POP_UP::note, "buBack"));
+  EXPECT_TRUE(g.ui->isShowing(POP_UP::about_us));
+  ASSERT_TRUE(g.TapIn(POP_UP::about_us, "buClose"));
+  EXPECT_FALSE(g.ui->isShowing(POP_UP::about_us));
+  EXPECT_EQ(g.Played("ui_click_back"), 2);
+}
