@@ -477,9 +477,8 @@ void DrawShieldBadge(cairo_t* cr, double cx, double cy, double size, Rgba c) {
   Line(cr, 0, -36, 0, 34, 4, WithAlpha(Shade(c, 0.5), 0.9));
 }
 
-void DrawGift(cairo_t* cr, double cx, double cy, double size) {
+void DrawGift(cairo_t* cr, double cx, double cy, double size, Rgba box, Rgba ribbon) {
   Grid g(cr, cx, cy, size);
-  Rgba box = Hex(0xd9412f), ribbon = Hex(0xffc629);
   RoundedRect(cr, -36, -6, 72, 50, 5);
   FillShaded(cr, box, -6, 44, kW);
   RoundedRect(cr, -42, -22, 84, 20, 5);

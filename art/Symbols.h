@@ -30,7 +30,8 @@ void DrawBoot(cairo_t* cr, double cx, double cy, double size);
 void DrawWing(cairo_t* cr, double cx, double cy, double size);
 void DrawClaw(cairo_t* cr, double cx, double cy, double size);
 void DrawShieldBadge(cairo_t* cr, double cx, double cy, double size, Rgba color);
-void DrawGift(cairo_t* cr, double cx, double cy, double size);
+void DrawGift(cairo_t* cr, double cx, double cy, double size, Rgba box = Hex(0xd9412f),
+              Rgba ribbon = Hex(0xffc629));
 void DrawCoin(cairo_t* cr, double cx, double cy, double size);
 
 // The ten guns in TheEnumManager::WEAPON order, facing right.
