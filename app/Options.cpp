@@ -25,6 +25,9 @@ Play:
   --fullscreen           start in fullscreen (F11 toggles)
   --mute                 no sound this run
   --mode release|debug   debug lets locked levels be played and records no stars
+  --host desktop|none    desktop (default): rewarded videos count as watched at once
+                         and the menu's gift button opens the sign-in / draw panel;
+                         none: no host, every host request does nothing
 
 Runs for tests, bots and support:
   --headless             no window and no sound device; a fixed 1/60 s step
@@ -108,6 +111,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!need(i, v)) return false;
       if (v != "release" && v != "debug") return error = "--mode is release or debug, not '" + v + "'", false;
       o.mode = v;
+    } else if (a == "--host") {
+      if (!need(i, v)) return false;
+      if (v != "desktop" && v != "none") return error = "--host is desktop or none, not '" + v + "'", false;
+      o.host = v;
     } else if (a == "--windowed") {
       if (!need(i, v)) return false;
       size_t x = v.find('x');

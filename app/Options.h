@@ -30,6 +30,7 @@ struct Options {
   int runs = 1;
   bool json = false;
   bool kit = false;  // autoplay with the gear a player would own by then
+  std::string host = "desktop";  // "desktop" or "none" (no host answers)
 };
 
 // Parses argv; false with a one-line reason in error.

@@ -17,6 +17,8 @@
 #include "engine/Runner.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "host/DesktopHost.h"
+#include "host/PublisherPanel.h"
 #include "progress/ContentLoader.h"
 
 using namespace engine;
@@ -122,6 +124,8 @@ int main(int argc, char** argv) {
   }
 
   int rc = 0;
+  DesktopHost desktopHost;
+  if (opt.host == "desktop") HostBridge::Install(&desktopHost);
   {
     World world;
     world.SetAudio(&platform->Audio());
@@ -129,6 +133,7 @@ int main(int argc, char** argv) {
     platform->WindowSize(w, h);
     world.SetScreenSize(w, h);
     CreatePersistentObjects(world, opt.mode);
+    if (opt.host == "desktop") CreateAdMore(world);
     if (opt.level > 0)
       StartAtLevel(world, opt.level, DifficultyOf(opt.difficulty));
     else
@@ -143,6 +148,7 @@ int main(int argc, char** argv) {
     ro.script = opt.inputScript.empty() ? nullptr : &script;
     rc = runner.Run(ro);
   }
+  HostBridge::Install(nullptr);
   Preferences::Save();
   return rc;
 }

@@ -8,6 +8,8 @@
 
 class ADSS : public Component {
  public:
+  // The grant of the last rewarded request; it stays set, so a repeated answer from
+  // the host grants it again.
   std::function<void()> rewardCallback;
 
   // The one bridge: the existing ADSS of the world, or a new persistent object

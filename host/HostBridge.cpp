@@ -12,3 +12,18 @@ HostBridge* g_host = &g_null;
 
 HostBridge& HostBridge::Current() { return *g_host; }
 void HostBridge::Install(HostBridge* host) { g_host = host ? host : &g_null; }
+
+void HostBridge::Send(const std::string& method) {
+  try {
+    Current().Call(method);
+  } catch (...) {
+  }
+}
+
+void HostBridge::Send(const std::string& method, const std::string& objectName, const std::string& callback,
+                      const std::string& value) {
+  try {
+    Current().Call(method, objectName, callback, value);
+  } catch (...) {
+  }
+}
