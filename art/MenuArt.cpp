@@ -171,40 +171,22 @@ void PaintTitlePlate(cairo_t* cr, double w, double h) {
   Gloss(cr, rx + 10, ry + 9, rw - 20, rh - 18, 6, 0.22);
 }
 
-// ---- play button -----------------------------------------------------------------
+// ---- play badge ------------------------------------------------------------------
 
-// A big green button with a round play badge on its left; the label sits right of it.
-void PaintPlayButton(cairo_t* cr, double w, double h) {
-  const Rgba face = Hex(0x52bd34);
-  const double r = 52;
-  RoundedRect(cr, 4, 12, w - 8, h - 14, r);
-  SetColor(cr, Rgba{0, 0, 0, 0.35});
+// The round play badge on the menu's play button (the face is ui/button_green).
+void PaintPlayBadge(cairo_t* cr, double w, double h) {
+  const double bx = w / 2, by = h / 2, br = w / 2 - 6;
+  Circle(cr, bx, by + 4, br);
+  SetColor(cr, Rgba{0, 0, 0, 0.3});
   cairo_fill(cr);
-  RoundedRect(cr, 4, 4, w - 8, h - 14, r);
-  SetColor(cr, kInk);
-  cairo_fill(cr);
-  RoundedRect(cr, 12, 12, w - 24, h - 28, r - 8);
-  SetColor(cr, Shade(face, -0.45));
-  cairo_fill(cr);
-  RoundedRect(cr, 12, 12, w - 24, h - 46, r - 8);
-  SetLinear(cr, 0, 12, 0, h - 34, {{0, Shade(face, 0.4)}, {0.45, face}, {1, Shade(face, -0.15)}});
-  cairo_fill(cr);
-  RoundedRect(cr, 30, 20, w - 60, 40, 20);
-  SetLinear(cr, 0, 20, 0, 60, {{0, Rgba{1, 1, 1, 0.55}}, {1, Rgba{1, 1, 1, 0.06}}});
-  cairo_fill(cr);
-  RoundedRect(cr, 12, 12, w - 24, h - 46, r - 8);
-  cairo_set_line_width(cr, 3);
-  SetColor(cr, Shade(face, 0.55));
-  cairo_stroke(cr);
-  // the badge
-  const double bx = 104, by = (h - 34) / 2 + 12, br = 58;
   Circle(cr, bx, by, br);
   FillShaded(cr, Hex(0xf2b322), by - br, by + br, 6);
   Circle(cr, bx, by, br - 12);
   SetColor(cr, Hex(0xffd966, 0.6));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  RoundedPolygon(cr, {{bx - 18, by - 30}, {bx + 32, by}, {bx - 18, by + 30}}, 6);
+  const double t = br * 0.55;
+  RoundedPolygon(cr, {{bx - t * 0.6, by - t}, {bx + t, by}, {bx - t * 0.6, by + t}}, 6);
   FillOutline(cr, Hex(0xffffff), 5);
 }
 
@@ -240,7 +222,7 @@ void PaintRateStars(cairo_t* cr, double w, double h) {
 
 void RegisterMenuArt() {
   AddUi("menu/title_plate", 1240, 480, PaintTitlePlate);
-  AddUi("menu/play_button", 600, 190, PaintPlayButton);
+  AddUi("menu/play_badge", 128, 128, PaintPlayBadge);
   AddUi("menu/loading_fill", 888, 40, PaintLoadingFill);
   AddUi("menu/rate_stars", 460, 100, PaintRateStars);
 }

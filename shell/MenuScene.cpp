@@ -1,6 +1,7 @@
 // The title screen: the battlefield at dusk, the game's name on a steel plate, a big
 // play button and the loading bar under it.
 #include "shell/MainCode_Menu.h"
+#include "shell/MenuKit.h"
 #include "shell/Scenes.h"
 #include "shell/UiKit.h"
 
@@ -59,12 +60,10 @@ void BuildMenuScene(World& world) {
 
   menu->objLogoGame = BuildLogo(root);
 
-  Image* play = UiKit::AddImage(root, "buPlay", "menu/play_button", {0, -150}, {600, 190},
-                                UiKit::ToneTint(UiKit::Tone::Green));
-  menu->buPlay = play->gameObject()->AddComponent<Button>();
-  menu->buPlay->targetGraphic = play;
-  // Right of the painted play badge.
-  Text* label = UiKit::AddText(play->transform(), "Text", "开始游戏", {56, 10}, {380, 120}, 72);
+  menu->buPlay = MenuKit::AddIconButton(root, "buPlay", "开始游戏", "menu/play_badge", {0, -150},
+                                       UiKit::Tone::Green, {600, 190});
+  Text* label = UiKit::ButtonLabel(menu->buPlay);
+  label->fontSize = 72;
   label->outlineWidth = UiKit::kTitleOutline;
 
   menu->objLoadingPopup = BuildLoading(root, menu);

@@ -53,3 +53,14 @@ TEST(MenuScene, PlayOpensTheLevelMapBeforeAndAfterTheBarIsFull) {
     EXPECT_EQ(g.world.ActiveSceneName(), "LevelSelection");
   }
 }
+
+TEST(MenuScene, TheMenuAndItsPopupsDrawTheirOwnArt) {
+  MenuGame g;
+  std::vector<Image*> images;
+  g.world.Find("Canvas")->GetComponentsInChildren(images, true);
+  for (POP_UP p : {POP_UP::setting, POP_UP::note, POP_UP::rate, POP_UP::about_us, POP_UP::pause})
+    g.ui->PopupObject(p)->transform.Find("Panel")->gameObject()->GetComponentsInChildren(images, true);
+  ASSERT_GT(images.size(), 20u);
+  // A name the art lacks would leave a flat rectangle in its place.
+  for (Image* img : images) EXPECT_NE(img->sprite, nullptr) << img->gameObject()->name;
+}
