@@ -9,6 +9,19 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// A tick through three points with round ends.
+void Tick(cairo_t* cr, Pt a, Pt b, Pt c, double width, Rgba color) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, a.x, a.y);
+  cairo_line_to(cr, b.x, b.y);
+  cairo_line_to(cr, c.x, c.y);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, width);
+  SetColor(cr, color);
+  cairo_stroke(cr);
+}
+
 // Eight sectors; sector k is centred on wheel angle 90 - 45 k degrees (counter-
 // clockwise, y up), so that turning the wheel by 45 k brings it under the top pointer.
 void Wheel(cairo_t* cr, double w, double h) {
@@ -95,14 +108,7 @@ void Stamp(cairo_t* cr, double w, double h) {
   Circle(cr, 0, 0, r - 16);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -r * 0.42, 0);
-  cairo_line_to(cr, -r * 0.1, r * 0.32);
-  cairo_line_to(cr, r * 0.48, -r * 0.34);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, 16);
-  cairo_stroke(cr);
+  Tick(cr, {-r * 0.42, 0}, {-r * 0.1, r * 0.32}, {r * 0.48, -r * 0.34}, 16, Hex(0xd8322c, 0.92));
   cairo_restore(cr);
 }
 
@@ -123,14 +129,7 @@ void Calendar(cairo_t* cr, double w, double h) {
       RoundedRect(cr, x + 14 + col * (cw - 28) / 4, y + 56 + row * 24, (cw - 28) / 4 - 8, 16, 3);
       cairo_fill(cr);
     }
-  cairo_new_path(cr);
-  cairo_move_to(cr, w * 0.36, h * 0.66);
-  cairo_line_to(cr, w * 0.48, h * 0.78);
-  cairo_line_to(cr, w * 0.72, h * 0.52);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, 14);
-  SetColor(cr, Hex(0x3a9a3e));
-  cairo_stroke(cr);
+  Tick(cr, {w * 0.36, h * 0.66}, {w * 0.48, h * 0.78}, {w * 0.72, h * 0.52}, 14, Hex(0x3a9a3e));
 }
 
 }  // namespace

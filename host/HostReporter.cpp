@@ -19,6 +19,10 @@ void HostReporter::OnEnable() {
 
 void HostReporter::Reset() { Log::Info(kind().ready); }
 
+void HostReporter::OnFirstEnable() {
+  if (Button* b = GetComponent<Button>()) b->AddListener([this] { Click(); });
+}
+
 void HostReporter::SendRequest() { HostBridge::Send(kind().request, gameObject()->name, kind().callback, TestValue); }
 
 void HostReporter::Answer(const std::string& value) {
@@ -33,19 +37,10 @@ void HostReporter::Answer(const std::string& value) {
 // ---- the buttons
 
 void PolicyManager::Policy() { HostBridge::Send("Policy"); }
-void PolicyManager::OnFirstEnable() {
-  if (Button* b = GetComponent<Button>()) b->AddListener([this] { Policy(); });
-}
 
 void MoreGameManager::MoreGame() { HostBridge::Send("MoreGame"); }
-void MoreGameManager::OnFirstEnable() {
-  if (Button* b = GetComponent<Button>()) b->AddListener([this] { MoreGame(); });
-}
 
 void KorZhuXiao::ZhuXiao() { ADSS::Ins()->CleanPackageData(); }
-void KorZhuXiao::OnFirstEnable() {
-  if (Button* b = GetComponent<Button>()) b->AddListener([this] { ZhuXiao(); });
-}
 
 // ---- the texts
 

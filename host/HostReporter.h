@@ -24,7 +24,9 @@ class HostReporter : public Component {
     const char* ready;     // readiness line
   };
   virtual Kind kind() const = 0;
-  virtual void OnFirstEnable() {}
+  // The first enable wires the object's own button to Click.
+  virtual void OnFirstEnable();
+  virtual void Click() {}
   virtual void OnEveryEnable() {}
   virtual void SendRequest();
   // The host's answer: hides on "-1", otherwise UseValue.
@@ -40,7 +42,7 @@ class PolicyManager : public HostReporter {
 
  protected:
   Kind kind() const override { return {"SetPolicy", "setPolicy", "隐私政策检测器已就绪"}; }
-  void OnFirstEnable() override;
+  void Click() override { Policy(); }
 };
 
 // The more-games button.
@@ -51,7 +53,7 @@ class MoreGameManager : public HostReporter {
 
  protected:
   Kind kind() const override { return {"SetMoreGame", "setMoreGame", "更多精彩检测器已就绪"}; }
-  void OnFirstEnable() override;
+  void Click() override { MoreGame(); }
 };
 
 // The account-cancel button: asks the host to clear the application's data.
@@ -62,7 +64,7 @@ class KorZhuXiao : public HostReporter {
 
  protected:
   Kind kind() const override { return {"SetZhuXiao", "setZhuXiao", "KorZhuXiao已就绪"}; }
-  void OnFirstEnable() override;
+  void Click() override { ZhuXiao(); }
 };
 
 // The support mailbox line: the host names the mailbox, the domain is ours.

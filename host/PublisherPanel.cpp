@@ -205,6 +205,8 @@ SceneObject* BuildAdMore(World& world) {
           hub->transform.Find("体力")->gameObject(), true);
   Hide(hub);
 
+  root->AddComponent<AdMoreBackKey>()->panel = T(hub);
+
   // The menu's way in.
   AdMoreLauncher* launcher = root->AddComponent<AdMoreLauncher>();
   launcher->panel = T(hub);
@@ -248,4 +250,38 @@ void AdMoreLauncher::SetButton(Button* button) {
   if (button != buOpen || !TutorialAllowsInput()) return;
   TheSoundManager::PlaySound(SOUND::ui_click_next);
   ADSS::Ins()->ShowAD_Panel();
+}
+
+// ---- Esc
+
+namespace {
+// A box of the panel: the hub's parts and the boxes over them (they start with a dimmer).
+bool IsBox(const Transform* t) {
+  return t->ChildCount() > 0 &&
+         (t->GetChild(0)->gameObject()->name == "Dimmer" || t->GetChild(0)->gameObject()->name == "Box");
+}
+
+Transform* TopBox(Transform* under) {
+  for (int i = under->ChildCount() - 1; i >= 0; --i) {
+    Transform* c = under->GetChild(i);
+    if (c->gameObject()->activeSelf() && IsBox(c) && c->gameObject()->name != "Hub") return c;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void AdMoreBackKey::Update() {
+  if (Input::GetKeyDown(Key::Escape)) Back();
+}
+
+void AdMoreBackKey::Back() {
+  if (!panel || !panel->gameObject()->activeSelf()) return;
+  Transform* top = nullptr;
+  for (Transform* next = TopBox(panel); next; next = TopBox(next)) top = next;
+  if (top && top->gameObject()->name == "领取") return;
+  TheSoundManager::PlaySound(SOUND::ui_click_back);
+  if (top)
+    top->gameObject()->SetActive(false);
+  else if (AdMore* more = GetComponent<AdMore>())
+    more->isShow(false);
 }

@@ -20,3 +20,12 @@ class AdMoreLauncher : public Component {
   void Update() override;
   void SetButton(Button* button);
 };
+
+// Esc closes the topmost open box of the panel, and then the panel; a prize waiting
+// to be claimed is not thrown away.
+class AdMoreBackKey : public Component {
+ public:
+  Transform* panel = nullptr;
+  void Update() override;
+  void Back();
+};

@@ -395,4 +395,26 @@ TEST_F(AdMoreTest, TheHubOpensEachPart) {
   }
 }
 
+TEST_F(AdMoreTest, EscClosesTheTopBoxThenThePanelButKeepsAPrize) {
+  PanelWorld p;
+  auto esc = [&] {
+    p.tw.Key(Key::Escape);
+    p.tw.Frame();
+  };
+  p.Tap(p.Slot(0));
+  esc();
+  EXPECT_TRUE(p.Shows("签到/领取")) << "the day's coins wait to be claimed";
+  p.Tap(p.ClaimButton(p.panel->签到->Find("领取"), "单倍领取"));
+  ASSERT_TRUE(p.Shows("签到/签到成功"));
+  esc();
+  EXPECT_FALSE(p.Shows("签到/签到成功"));
+  EXPECT_TRUE(p.Shows("签到"));
+  esc();
+  EXPECT_FALSE(p.Shows("签到"));
+  EXPECT_TRUE(p.Shows("Panel"));
+  esc();
+  EXPECT_FALSE(p.Shows("Panel"));
+  EXPECT_EQ(Coin(), 5);
+}
+
 }  // namespace
