@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in scenes: a camera, a background, a title and buttons that switch scenes
-// through the UI manager, until each scene's own screen is built. The level-selection
-// stand-in also offers the next level and a replay, so battles can follow each other.
+// through the UI manager, until each scene's own screen is built (tests use them as
+// bare scenes).
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,8 +24,3 @@ struct PlaceholderButton {
 // Returns the scene's canvas (sorting order 0).
 SceneObject* BuildPlaceholderScene(World& world, const std::string& title,
                                    const std::vector<PlaceholderButton>& buttons, bool playMusic = false);
-
-// The first level index without a star, at most the last level; 0 without a record.
-int NextLevelIndex();
-// Stores the level index in the record and loads the battle.
-void PlayLevel(int levelIndex);

@@ -1,7 +1,9 @@
 // The victory, reward and game-over popups at the end of a real battle.
 #include "audio/MusicManager.h"
 #include "progress/ResultFixture.h"
-#include "shell/ScenePlaceholder.h"
+#include "shell/ButtonLevel.h"
+#include "shell/MainCode_LevelSelection.h"
+#include "shell/TheTutorialManager.h"
 #include "shell/UiKit.h"
 
 namespace {
@@ -270,27 +272,27 @@ TEST(ResultScreens, GameOverLeadsToTheShopTheMapOrAnotherTry) {
   }
 }
 
-TEST(ResultScreens, TheMapsNextLevelIsTheFirstWithoutAStarUpToTheLast) {
-  ResultGame g;
-  const int total = TheDataManager::Instance->TOTAL_LEVEL_IN_GAME;
-  ASSERT_GT(total, 3);
-  struct Case {
-    int won, next;
-  } cases[] = {{0, 0}, {3, 3}, {total - 1, total - 1}, {total, total - 1}};
-  for (const Case& c : cases) {
-    g.Record().LIST_STAR.assign(static_cast<size_t>(c.won), 1);
-    EXPECT_EQ(NextLevelIndex(), c.next) << c.won << " won";
-  }
-}
-
-// A real win, through the map placeholder, on to the next battle.
+// A real win, through the level map, on to the armory for the next level.
 class ResultBattleTest : public BattleTest {
  protected:
   ResultKit kit{game};
+
+  // On the map: the level button of that slot (the first board).
+  SceneObject* LevelButton(int slot) { return game.world.Find("ButtonLevel_" + std::to_string(slot)); }
+  void ChooseAndStart(int slot) {
+    ASSERT_NE(LevelButton(slot), nullptr);
+    game.TapObject(LevelButton(slot));
+    ASSERT_TRUE(MainCode_LevelSelection::Instance->POPUP_DIFFICUFT->activeSelf());
+    kit.Click(MainCode_LevelSelection::Instance->m_DifficuftPopup.buStart);
+    game.Seconds(0.8);
+    EXPECT_EQ(game.world.ActiveSceneName(), "Weapon");
+  }
 };
 
-TEST_F(ResultBattleTest, AWonBattleLeadsThroughTheMapToTheNextOne) {
+TEST_F(ResultBattleTest, AWonBattleLeadsThroughTheMapToTheArmoryForTheNextLevel) {
   Start(1);
+  // The first-run walk-through would hold the taps this test makes.
+  if (TheTutorialManager::Instance) game.world.Destroy(TheTutorialManager::Instance->gameObject());
   HitStartTarget();
   for (int i = 0; i < 60 * 300 && Game()->eGameStatus == GAME_STATUS::playing; ++i) {
     game.Frame();
@@ -307,29 +309,26 @@ TEST_F(ResultBattleTest, AWonBattleLeadsThroughTheMapToTheNextOne) {
   kit.Click(kit.VictoryPopup()->buContinue);
   game.Seconds(0.8);
   ASSERT_EQ(game.world.ActiveSceneName(), "LevelSelection");
+  // The first visit of the day opens the check-in; closed, the map is free.
+  game.Seconds(0.5);
+  ASSERT_TRUE(kit.Shows(POP_UP::check_in));
+  game.TapObject(kit.Ui()->PopupObject(POP_UP::check_in)->transform.Find("Panel/buClose")->gameObject());
+  ASSERT_FALSE(kit.Shows(POP_UP::check_in));
 
-  // The map offers level 2 next and level 1 again.
-  SceneObject* next = game.world.Find("buNextLevel");
-  SceneObject* replay = game.world.Find("buReplayLevel");
-  ASSERT_NE(next, nullptr);
-  ASSERT_NE(replay, nullptr);
-  EXPECT_EQ(UiKit::ButtonLabel(next->GetComponent<Button>())->text, "下一关: 关卡 2");
-  EXPECT_EQ(UiKit::ButtonLabel(replay->GetComponent<Button>())->text, "重玩: 关卡 1");
-  game.TapObject(next);
-  game.Seconds(0.8);
-  EXPECT_EQ(game.world.ActiveSceneName(), "Gameplay");
+  // Level 2 is next: playable, on easy.
+  ButtonLevel* second = LevelButton(2)->GetComponent<ButtonLevel>();
+  EXPECT_TRUE(second->Unlock);
+  EXPECT_EQ(second->iStar, -1);
+  ChooseAndStart(2);
   EXPECT_EQ(kit.Record().iCurrentLevel, 1);
-  EXPECT_NE(TheLevel::Instance, nullptr);
-  EXPECT_EQ(kit.SavedRecord().iCurrentLevel, 1);
+  EXPECT_EQ(kit.Record().CURRENT_DIFFICUFT, DIFFICUFT::easy);
 
-  // And from the map again, the level last played.
-  TheUiManager::Instance->LoadScene(SCENE::LevelSelection);
+  // And from the map again, level 1 once more: won on easy, so normal comes first.
+  kit.Ui()->LoadScene(SCENE::LevelSelection);
   game.Seconds(0.8);
-  ASSERT_NE(game.world.Find("buReplayLevel"), nullptr);
-  game.TapObject(game.world.Find("buReplayLevel"));
-  game.Seconds(0.8);
-  EXPECT_EQ(game.world.ActiveSceneName(), "Gameplay");
-  EXPECT_EQ(kit.Record().iCurrentLevel, 1);
+  ChooseAndStart(1);
+  EXPECT_EQ(kit.Record().iCurrentLevel, 0);
+  EXPECT_EQ(kit.Record().CURRENT_DIFFICUFT, DIFFICUFT::normal);
 }
 
 }  // namespace

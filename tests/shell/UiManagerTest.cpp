@@ -211,15 +211,15 @@ TEST(UiManagerScenes, ShellScenesAreRegisteredAndTheirButtonsSwitchScenes) {
   tapButton("buPlay");
   s.tw.Seconds(0.7);
   EXPECT_EQ(s.tw.world.ActiveSceneName(), "LevelSelection");
-  tapButton("buWeapon");
+  tapButton("buUpgrade");
   s.tw.Seconds(0.7);
-  EXPECT_EQ(s.tw.world.ActiveSceneName(), "Weapon");
-  tapButton("buMenu");
-  s.tw.Seconds(0.7);
-  EXPECT_EQ(s.tw.world.ActiveSceneName(), "Menu");
-  tapButton("buPlay");
+  EXPECT_EQ(s.tw.world.ActiveSceneName(), "Upgrade");
+  tapButton("buBack");
   s.tw.Seconds(0.7);
   EXPECT_EQ(s.tw.world.ActiveSceneName(), "LevelSelection");
+  tapButton("buHome");
+  s.tw.Seconds(0.7);
+  EXPECT_EQ(s.tw.world.ActiveSceneName(), "Menu");
   EXPECT_EQ(s.spy.newScenes, 4);
 }
 
