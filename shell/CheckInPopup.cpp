@@ -9,7 +9,7 @@ namespace {
 constexpr Vector2 kPanel{1480, 800};
 constexpr Vector2 kCell{270, 360};
 constexpr float kCellGap = 310;
-constexpr float kCellsY = -10;
+constexpr float kCellsY = -40;
 
 Button* ArrowButton(Transform* parent, const std::string& name, std::string_view icon, Vector2 pos) {
   Button* b = UiKit::AddButton(parent, name, "", pos, UiKit::Tone::Blue, {120, 120});
@@ -52,7 +52,7 @@ SceneObject* BuildCheckInPopup(Transform* canvas) {
   f.title->transform()->localPosition.y = kPanel.y / 2 - 100;
   CheckIn* ci = f.root->AddComponent<CheckIn>();
   ci->buClose = f.close;
-  UiKit::AddText(p, "Hint", "每天来领取当天的奖励，错过的日子不能补领。", {0, kPanel.y / 2 - 172}, {1200, 50}, 32);
+  UiKit::AddText(p, "Hint", "每天来领取当天的奖励，错过的日子不能补领。", {0, kPanel.y / 2 - 162}, {1200, 50}, 32);
 
   SceneObject* page = UiKit::AddNode(p, "Page", {0, kCellsY}, {4 * kCellGap, kCell.y});
   for (int i = 0; i < CheckIn::kDaysPerPage; ++i) ci->LIST_TRACK.push_back(BuildTrack(&page->transform, i));
