@@ -99,7 +99,9 @@ void BuildSignIn(Transform* panel, const AdMore& defaults) {
     UiKit::AddImage(T(slot), "Coin", "icon/coin", {0, 0}, {104, 104})->raycastTarget = false;
     UiKit::AddText(T(slot), "Coins", std::to_string(defaults.签到金币[static_cast<size_t>(i)]) + "金币", {0, -96},
                    {170, 60}, 38);
-    Image* claimed = UiKit::AddImage(T(slot), "ylq", "", {0, 0}, {184, 280}, Color(0, 0, 0, 0.45f));
+    // The slot's own shape, darkened.
+    Image* claimed = UiKit::AddImage(T(slot), "ylq", "ui/panel_dark", {0, 0}, {184, 280});
+    claimed->color = Color(0, 0, 0, 0.5f);
     claimed->raycastTarget = false;
     UiKit::AddImage(T(claimed), "Stamp", "publisher/stamp", {0, 0}, {150, 150}, Color::Bytes(216, 50, 44))
         ->raycastTarget = false;
