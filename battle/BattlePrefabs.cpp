@@ -180,9 +180,11 @@ SceneObject* BuildLevel(World& w, int number) {
   return root;
 }
 
+// The battle instantiates a line at the origin; its picture keeps its own place along
+// the line under that root.
 SceneObject* BuildDefense(World& w, std::string_view name, std::string_view sprite, Vector3 at) {
-  SceneObject* o = SpriteObject(w, std::string(name), sprite, kDefense + 1);
-  o->transform.localPosition = at;
+  SceneObject* o = w.CreateObject(std::string(name));
+  SpriteObject(w, "Picture", sprite, kDefense + 1, &o->transform)->transform.localPosition = at;
   return o;
 }
 

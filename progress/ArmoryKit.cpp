@@ -1,0 +1,97 @@
+#include "progress/ArmoryKit.h"
+
+#include <algorithm>
+
+#include "audio/TheSoundManager.h"
+#include "core/TheEventManager.h"
+#include "core/TutorialGate.h"
+#include "progress/PlayerRecord.h"
+#include "shell/Note.h"
+#include "shell/TheTutorialManager.h"
+#include "shell/TheUiManager.h"
+#include "shell/UiKit.h"
+
+namespace armory {
+
+bool InputAllowed() { return TutorialAllowsInput(); }
+
+bool WeaponTutorialRunning() {
+  TheTutorialManager* tm = TheTutorialManager::Instance;
+  if (!tm) return false;
+  const TheTutorialManager::Tutorial* t = tm->GetTutorial(TheTutorialManager::TUTORIAL::weapon);
+  return t && !t->bCompleted;
+}
+
+bool PayGems(int price) {
+  TheDataManager::ThePlayerData* pd = PlayerRecord();
+  if (!pd || pd->iGem < price) {
+    NoteNoGem();
+    return false;
+  }
+  pd->iGem -= price;
+  TheEventManager::PostEvent_OnUpdatedBoard();
+  return true;
+}
+
+void NoteNoGem() {
+  TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);
+  if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::note);
+  Note::SetNote(std::string(EnumName(Note::NOTE::no_gem)));
+}
+
+void Show(const Component* c, bool on) {
+  if (c) c->gameObject()->SetActive(on);
+}
+
+void SetFill(Image* bar, float amount) {
+  if (bar) bar->fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
+
+std::string UnlockState(bool unlocked, bool onlyForGems, int levelToUnlock) {
+  if (unlocked) return "状态：已解锁";
+  if (onlyForGems) return "仅使用宝石解锁";
+  return "按级别解锁 " + std::to_string(levelToUnlock);
+}
+
+void SetColor(Image* image, Color color) {
+  if (image) image->color = color;
+}
+
+void SetText(Text* text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+void SetButtonState(Button* button, std::string label, bool white) {
+  if (!button) return;
+  SetText(UiKit::ButtonLabel(button), std::move(label));
+  SetColor(button->targetGraphic, white ? Color::White() : Color::Gray());
+}
+
+SceneObject* NewEntry(const Prefab* prefab) {
+  World* w = World::CurrentOrNull();
+  return w && prefab ? w->Instantiate(prefab, {0, 0, 0}) : nullptr;
+}
+
+void PlaceEntry(SceneObject* entry, Transform* parent, std::string_view suffix) {
+  if (!entry) return;
+  entry->name += "_";
+  entry->name += suffix;
+  if (parent) entry->transform.SetParent(parent, false);
+  entry->transform.localPosition = {0, 0, 0};
+  entry->transform.localScale = {1, 1, 1};
+  entry->SetActive(true);
+}
+
+void Rebind(Button* button, std::function<void()> fn) {
+  if (!button) return;
+  button->RemoveAllListeners();
+  button->AddListener(std::move(fn));
+}
+
+Image* ChildImage(const Button* button, std::string_view name) {
+  if (!button) return nullptr;
+  Transform* t = button->transform()->Find(name);
+  return t ? t->gameObject()->GetComponent<Image>() : nullptr;
+}
+
+}  // namespace armory
