@@ -1,7 +1,9 @@
-// The gem shop: six packs in two rows of cards, the free-gem button in the top-left
-// corner (it hides itself), the close button as the way back.
+// The gem shop: six packs in two rows of cards, the player's gems in the top-left
+// corner, the free-gem button beside the close button (it hides itself), the close
+// button as the way back.
 #include <string>
 
+#include "progress/Board.h"
 #include "progress/ContentLoader.h"
 #include "shell/FreeGem.h"
 #include "shell/Popups.h"
@@ -54,6 +56,17 @@ Shop::IAP_GEM AddPackCard(Transform* panel, ShopData* pack, int number, Vector2 
   return row;
 }
 
+// The gems the player owns, counted again after every pack.
+void AddGemCounter(Transform* panel) {
+  Image* frame = UiKit::AddPanel(panel, "BoardGem", {-560, kPanel.y / 2 - 108}, {300, 92}, true);
+  frame->raycastTarget = false;
+  Transform* f = frame->transform();
+  Image* gem = UiKit::AddImage(f, "Gem", "icon/gem", {-100, 0}, {72, 72}, Color::Bytes(63, 208, 240));
+  gem->raycastTarget = false;
+  Board* board = frame->gameObject()->AddComponent<Board>();
+  board->txtValue = UiKit::AddText(f, "txtValue", "0", {30, 0}, {190, 70}, 46);
+}
+
 }  // namespace
 
 SceneObject* BuildShopPopup(Transform* canvas) {
@@ -70,7 +83,8 @@ SceneObject* BuildShopPopup(Transform* canvas) {
     shop->LIST_IAP_GEM.push_back(AddPackCard(p, pack, i + 1, at));
   }
 
-  Button* free = AddVideoButton(p, "FreeGem", "", {-560, kPanel.y / 2 - 110}, {280, 92});
+  AddGemCounter(p);
+  Button* free = AddVideoButton(p, "FreeGem", "", {440, kPanel.y / 2 - 108}, {280, 92});
   FreeGem* fg = free->gameObject()->AddComponent<FreeGem>();
   fg->buThis = free;
   fg->txtValue = UiKit::ButtonLabel(free);

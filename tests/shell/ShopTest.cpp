@@ -11,6 +11,7 @@
 #include "host/ADSS.h"
 #include "host/HostBridge.h"
 #include "host/TheAdsManager.h"
+#include "progress/Board.h"
 #include "progress/ContentLoader.h"
 #include "progress/GameData.h"
 #include "progress/TheDataManager.h"
@@ -142,6 +143,8 @@ TEST(Shop, APackPaysOnlyForTheLastWatchedVideo) {
   EXPECT_EQ(s.SavedGems(), s.Record().iGem);
   EXPECT_EQ(s.Played("ui_purchase"), 1);
   EXPECT_EQ(s.boardUpdates, 1);
+  EXPECT_EQ(shop->gameObject()->GetComponentInChildren<Board>()->txtValue->text, std::to_string(s.Record().iGem))
+      << "the shop's own counter follows";
   EXPECT_TRUE(s.ui->isShowing(POP_UP::shop)) << "the shop stays open for another pack";
 }
 
