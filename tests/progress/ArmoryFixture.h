@@ -41,8 +41,15 @@ class ArmoryGame : public testkit::GameWorld {
       world.Destroy(TheTutorialManager::Instance->gameObject());
       Frame();
     }
+    // These cases start from a first visit that unlocks nothing; the shotgun a new
+    // player gets on that visit belongs to the tutorial's tests.
+    shotgunLevel_ = Gun(WEAPON::shotgun)->iLevelToUnlock;
+    Gun(WEAPON::shotgun)->iLevelToUnlock = 3;
   }
-  ~ArmoryGame() { SetTutorialInputTest(nullptr); }
+  ~ArmoryGame() {
+    SetTutorialInputTest(nullptr);
+    Gun(WEAPON::shotgun)->iLevelToUnlock = shotgunLevel_;
+  }
 
   static TheDataManager::ThePlayerData& Record() { return TheDataManager::Instance->THE_DATA_PLAYER(); }
   static TheUiManager* Ui() { return TheUiManager::Instance; }
@@ -125,6 +132,9 @@ class ArmoryGame : public testkit::GameWorld {
     EXPECT_NE(d, nullptr);
     return d ? std::move(*d) : TheDataManager::ThePlayerData{};
   }
+
+ private:
+  int shotgunLevel_ = 0;
 };
 
 // Counts the gem counter's refresh requests.

@@ -109,24 +109,24 @@ TEST_F(BindingTest, UnlockingShowsTheUnlockRewardOnlyForALockedItem) {
 
 TEST_F(BindingTest, GunsAndDefensesUnlockByPlayerLevelUnlessOnlyBought) {
   StartGame();
-  GunData* shotgun = Gun(WEAPON::shotgun);
+  GunData* p90 = Gun(WEAPON::fn_p90);
   GunData* stun = Gun(WEAPON::stun_gun);
   DefenseData* metal = TheWeaponManager::Instance->GetDefense(DEFENSE::metal);
   ASSERT_TRUE(stun->bIsOnlyCoinUnlock);
 
-  for (int level = 0; level < shotgun->iLevelToUnlock - 1; ++level) Record().SetStar(level, 1);
-  shotgun->CheckUnlockWithLevel();
-  EXPECT_FALSE(shotgun->bUNLOCKED());
+  for (int level = 0; level < p90->iLevelToUnlock - 1; ++level) Record().SetStar(level, 1);
+  p90->CheckUnlockWithLevel();
+  EXPECT_FALSE(p90->bUNLOCKED());
 
   while (Record().GetTotalPlayerLevel() < metal->iLevelToUnlock) Record().SetStar(Record().GetTotalPlayerLevel(), 1);
-  shotgun->CheckUnlockWithLevel();
+  p90->CheckUnlockWithLevel();
   metal->CheckUnlockWithLevel();
   stun->CheckUnlockWithLevel();
-  EXPECT_TRUE(shotgun->bUNLOCKED());
+  EXPECT_TRUE(p90->bUNLOCKED());
   EXPECT_TRUE(metal->bUNLOCKED());
   EXPECT_FALSE(stun->bUNLOCKED());
-  EXPECT_EQ(shown, (std::vector<std::string>{"unlock_gun_shotgun", "unlock_defense_metal"}));
-  EXPECT_TRUE(SavedRecord().GetWeapon(WEAPON::shotgun)->bUnlocked);
+  EXPECT_EQ(shown, (std::vector<std::string>{"unlock_gun_ar15", "unlock_defense_metal"}));
+  EXPECT_TRUE(SavedRecord().GetWeapon(WEAPON::fn_p90)->bUnlocked);
   EXPECT_TRUE(SavedRecord().GetDefense(DEFENSE::metal)->bUnlocked);
 }
 

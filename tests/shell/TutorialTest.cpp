@@ -183,6 +183,8 @@ TEST(Tutorial, ThePlayerWithoutStarsGetsTheRealSystemAndItsFirstBattleStep) {
   testkit::GameWorld g;
   ASSERT_NE(TheTutorialManager::Instance, nullptr);
   EXPECT_EQ(TheTutorialManager::Instance->LIST_TUTORIAL.size(), TutorialOrder().size());
+  for (const TheTutorialManager::Tutorial& t : TheTutorialManager::Instance->LIST_TUTORIAL)
+    EXPECT_FALSE(t.LIST_STEP.empty()) << EnumName(t.eTutorial);
 
   // The first battle: the start target is ringed and a tap on it starts the waves.
   TheDataManager::Instance->THE_DATA_PLAYER().iCurrentLevel = 0;
@@ -200,6 +202,67 @@ TEST(Tutorial, ThePlayerWithoutStarsGetsTheRealSystemAndItsFirstBattleStep) {
   g.ReleaseWorld({t.x, t.y});
   g.Frame();
   EXPECT_TRUE(m->GetTutorial(TUTORIAL::gameplay)->bCompleted);
+}
+
+// A new player from the menu to the first battle, tapping only what each step rings:
+// every step must find its target on the real screens.
+class NewPlayer : public testkit::GameWorld {
+ public:
+  // Waits for a step of that tutorial, checks it rings a target, and taps the target.
+  void TapStep(TUTORIAL tutorial, int index) {
+    SCOPED_TRACE(std::string(EnumName(tutorial)) + " step " + std::to_string(index));
+    TheTutorialManager* m = TheTutorialManager::Instance;
+    ASSERT_NE(m, nullptr);
+    for (int i = 0; i < 300 && !(m->IsConducting() && Current(m) == Step(m, tutorial, index)); ++i) Frame();
+    ASSERT_EQ(Current(m), Step(m, tutorial, index));
+    Frames(2);
+    Vector2 center, size;
+    ASSERT_TRUE(Current(m)->GetComponent<TutorialAnchor>()->FindTarget(center, size))
+        << Current(m)->GetComponent<TutorialAnchor>()->target;
+    PressWorld(center);
+    Frame();
+    ReleaseWorld(center);
+    Frame();
+  }
+
+ private:
+  static StepTutorial* Current(TheTutorialManager* m) { return m->CURRENT_STEP_TUTORIAL; }
+  static StepTutorial* Step(TheTutorialManager* m, TUTORIAL t, int i) {
+    return m->GetTutorial(t)->LIST_STEP[static_cast<size_t>(i)];
+  }
+};
+
+TEST(Tutorial, ANewPlayerIsLedFromTheMapToTheFirstBattle) {
+  NewPlayer g;
+  StartAtMenu(g.world);
+  g.Seconds(6.0);
+  SceneObject* play = g.world.Find("buPlay");
+  ASSERT_NE(play, nullptr);
+  g.TapObject(play);
+  g.Seconds(1.0);
+  ASSERT_EQ(g.world.ActiveSceneName(), "LevelSelection");
+
+  g.TapStep(TUTORIAL::check_in, 0);
+  g.TapStep(TUTORIAL::check_in, 1);
+  EXPECT_EQ(TheDataManager::Instance->THE_DATA_PLAYER().iCurrentDay, 0);
+  g.TapStep(TUTORIAL::level_selection, 0);
+  g.TapStep(TUTORIAL::level_selection, 1);
+  g.TapStep(TUTORIAL::level_selection, 2);
+  g.Seconds(1.0);
+  ASSERT_EQ(g.world.ActiveSceneName(), "Weapon");
+
+  // The first visit to the armory unlocks the shotgun, and the armory tutorial equips it.
+  g.TapStep(TUTORIAL::weapon, 0);
+  g.TapStep(TUTORIAL::weapon, 1);
+  EXPECT_TRUE(TheDataManager::Instance->THE_DATA_PLAYER().GetWeapon(TheEnumManager::WEAPON::shotgun)->bEquiped);
+  g.TapStep(TUTORIAL::weapon, 2);
+  EXPECT_TRUE(TheTutorialManager::Instance->GetTutorial(TUTORIAL::weapon)->bCompleted);
+  g.Seconds(1.0);
+  ASSERT_EQ(g.world.ActiveSceneName(), "Gameplay");
+
+  g.TapStep(TUTORIAL::gameplay, 0);
+  EXPECT_TRUE(TheTutorialManager::Instance->GetTutorial(TUTORIAL::gameplay)->bCompleted);
+  EXPECT_FALSE(TheTutorialManager::Instance->IsConducting());
 }
 
 }  // namespace
