@@ -14,11 +14,28 @@ constexpr const char* kTemplatePath = "Tutorial/TutorialSystem";
 constexpr int kOverlayOrder = 250;
 constexpr float kRingMargin = 60;  // pixels around the target
 constexpr float kUiPixelsPerUnit = 100;  // a canvas is scaled by 0.01
+constexpr float kRingMin = 150;           // small targets still get a ring that shows
+constexpr Vector2 kHalfScreen{960, 540};
 
 bool UnderCanvas(const Transform* t) {
   for (; t; t = t->parent())
     if (t->gameObject()->GetComponent<Canvas>()) return true;
   return false;
+}
+
+// The hand's offset from the ring's centre on the side given by the signs.
+Vector2 HandOffset(Vector2 ringSize, float sx, float sy) {
+  return {sx * (ringSize.x * 0.36f + 80), -sy * (ringSize.y * 0.36f + 85)};
+}
+
+// Lower right of the ring first; mirrored where the hand would leave the screen.
+Vector2 HandSide(Vector2 centerPx, Vector2 ringSize) {
+  for (float sy : {1.0f, -1.0f})
+    for (float sx : {1.0f, -1.0f}) {
+      const Vector2 c = centerPx + HandOffset(ringSize, sx, sy);
+      if (std::fabs(c.x) + 80 <= 960 && std::fabs(c.y) + 85 <= 540) return {sx, sy};
+    }
+  return {1, 1};
 }
 
 Transform* Resolve(const std::string& path) {
@@ -81,38 +98,55 @@ void TutorialAnchor::Follow() {
   if (box) box->size = px;
   // The ring breathes and the hand taps, in real time: popups may freeze the battle.
   const float beat = 0.5f + 0.5f * std::sin(phase_ * 5.0f);
-  const float d = std::max(px.x, px.y) + kRingMargin;
+  const Vector2 ringSize{std::max(px.x + kRingMargin, kRingMin), std::max(px.y + kRingMargin, kRingMin)};
   if (ring) {
-    ring->size = {d, d};
-    const float s = 1.0f + 0.08f * beat;
+    ring->size = ringSize;
+    const float s = 1.0f + 0.06f * beat;
     ring->localScale = {s, s, 1};
   }
+  const Vector2 centerPx = center * kUiPixelsPerUnit;
   if (hand) {
-    const float r = d * 0.5f * 0.72f;
-    hand->localPosition = {r + 70 - 12 * beat, -r - 75 + 12 * beat, 0};
+    // The fingertip (the picture's top-left corner) rests on the ring's lower right,
+    // or on another side of it, mirrored, where the hand would leave the screen.
+    const Vector2 side = HandSide(centerPx, ringSize);
+    const float sx = side.x, sy = side.y;
+    hand->localScale = {sx, sy, 1};
+    const Vector2 at = HandOffset(ringSize, sx, sy) - Vector2(sx, -sy) * (12 * beat);
+    hand->localPosition = {at.x, at.y, 0};
   }
   if (bubble) {
-    // Above a target in the lower half of the screen, below one in the upper half.
-    const float side = center.y < 0 ? 1.0f : -1.0f;
-    bubble->localPosition = {0, side * (d * 0.5f + bubble->size.y * 0.5f + 20), 0};
+    Vector2 at;
+    if (hintAt) {
+      at = *hintAt;
+    } else {
+      // Above a target in the lower half of the screen, below one in the upper half.
+      const float side = centerPx.y < 0 ? 1.0f : -1.0f;
+      at = {centerPx.x, centerPx.y + side * (ringSize.y * 0.5f + bubble->size.y * 0.5f + 16)};
+    }
+    const Vector2 half = bubble->size * 0.5f;
+    at.x = std::clamp(at.x, -kHalfScreen.x + half.x + 8, kHalfScreen.x - half.x - 8);
+    at.y = std::clamp(at.y, -kHalfScreen.y + half.y + 8, kHalfScreen.y - half.y - 8);
+    bubble->localPosition = {at.x - centerPx.x, at.y - centerPx.y, 0};
   }
 }
 
 // ---------------------------------------------------------------- content
 
 const std::vector<TutorialStepSpec>& TutorialSteps() {
+  constexpr Vector2 kUnderPopup{0, -470};
   // Targets are the object names the screens give their controls.
   static const std::vector<TutorialStepSpec> steps = {
-      {TUTORIAL::check_in, "check_in/Panel/Page/Track_1/buGetReward", 0.3f, "每天签到，领取今天的奖励！"},
-      {TUTORIAL::check_in, "reward/Panel/buReceive", 0.3f, "点击领取"},
+      // Hints of steps inside a popup sit under the popup's panel, clear of its content.
+      {TUTORIAL::check_in, "check_in/Panel/Page/Track_1/buGetReward", 0.3f, "每天签到，领取今天的奖励！", {}, kUnderPopup},
+      {TUTORIAL::check_in, "reward/Panel/buReceive", 0.3f, "点击领取", {}, kUnderPopup},
       {TUTORIAL::level_selection, "ButtonLevel_1", 0.3f, "选择第一关"},
-      {TUTORIAL::level_selection, "PopupDifficuft/Panel/buEasy", 0.3f, "先从简单难度开始"},
-      {TUTORIAL::level_selection, "PopupDifficuft/Panel/buStart", 0.2f, "出发！"},
+      {TUTORIAL::level_selection, "PopupDifficuft/Panel/buEasy", 0.3f, "先从简单难度开始", {}, kUnderPopup},
+      {TUTORIAL::level_selection, "PopupDifficuft/Panel/buStart", 0.2f, "出发！", {}, kUnderPopup},
       {TUTORIAL::gameplay, "StartTarget", 0.6f, "射击木箱，开始战斗！", {200, 200}},
-      {TUTORIAL::weapon, "reward/Panel/buReceive", 0.3f, "解锁了新武器！点击领取"},
+      {TUTORIAL::weapon, "reward/Panel/buReceive", 0.3f, "解锁了新武器！点击领取", {}, kUnderPopup},
       {TUTORIAL::weapon, "TrackWeapon_shotgun/buEquip", 0.3f, "装备霰弹枪"},
       {TUTORIAL::weapon, "buStart", 0.3f, "带上它去战斗！"},
-      {TUTORIAL::equip_fn90, "reward/Panel/buReceive", 0.3f, "解锁了FN P90！点击领取"},
+      {TUTORIAL::equip_fn90, "reward/Panel/buReceive", 0.3f, "解锁了FN P90！点击领取", {}, kUnderPopup},
       {TUTORIAL::equip_fn90, "TrackWeapon_fn_p90/buEquip", 0.3f, "装备FN P90"},
       {TUTORIAL::equip_fn90, "buStart", 0.3f, "带上它去战斗！"},
   };
@@ -141,12 +175,10 @@ StepTutorial* BuildStep(World& w, Transform* group, const TutorialStepSpec& spec
   auto* anchor = o->AddComponent<TutorialAnchor>();
   anchor->target = spec.target;
   anchor->sizeOverride = spec.sizeOverride;
+  anchor->hintAt = spec.hintAt;
   Image* ring = UiKit::AddImage(&o->transform, "Ring", "tutorial/ring", {0, 0}, {200, 200});
   ring->raycastTarget = false;
   anchor->ring = &ring->gameObject()->transform;
-  Image* hand = UiKit::AddImage(&o->transform, "Hand", "tutorial/hand", {0, 0}, {160, 170});
-  hand->raycastTarget = false;
-  anchor->hand = &hand->gameObject()->transform;
   if (!spec.hint.empty()) {
     Image* bubble = UiKit::AddImage(&o->transform, "Bubble", "tutorial/bubble", {0, 0}, {620, 110});
     bubble->type = Image::Type::Sliced;
@@ -155,6 +187,10 @@ StepTutorial* BuildStep(World& w, Transform* group, const TutorialStepSpec& spec
     t->color = Color::Bytes(70, 44, 20);
     anchor->bubble = &bubble->gameObject()->transform;
   }
+  // Last, so the hand is drawn over the hint.
+  Image* hand = UiKit::AddImage(&o->transform, "Hand", "tutorial/hand", {0, 0}, {160, 170});
+  hand->raycastTarget = false;
+  anchor->hand = &hand->gameObject()->transform;
   (void)w;
   o->SetActive(false);
   return step;

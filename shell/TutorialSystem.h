@@ -2,6 +2,7 @@
 // The tutorial template "Tutorial/TutorialSystem": the manager, its overlay canvas and
 // one group of steps per tutorial. Each step follows a named target on screen (a
 // button, a cell, the start target), rings it, points a hand at it and shows a hint.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ class TutorialAnchor : public Component {
   // "Name" of the first active object so called, or "Name/child/path" below it.
   std::string target;
   Vector2 sizeOverride;  // pixels; zero takes the target's own size
+  // Where the hint sits on the screen (canvas pixels); by default above or below the
+  // target, whichever side has the room.
+  std::optional<Vector2> hintAt;
   Transform* ring = nullptr;
   Transform* hand = nullptr;
   Transform* bubble = nullptr;
@@ -36,6 +40,7 @@ struct TutorialStepSpec {
   float delay = 0.3f;
   std::string hint;
   Vector2 sizeOverride{};
+  std::optional<Vector2> hintAt{};
 };
 
 // The steps of every tutorial, in list order (the last tutorial is the final one).
