@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Runner.h"
+#include "shell/BackKey.h"
 #include "shell/Loading.h"
 #include "shell/Popups.h"
 #include "shell/Scenes.h"
@@ -22,6 +23,7 @@ SceneObject* BuildBlackCamera(World& world) {
 SceneObject* BuildUiManager(World& world) {
   SceneObject* root = UiKit::AddCanvas(world, "UiManager", 200);
   auto* ui = root->AddComponent<TheUiManager>();
+  root->AddComponent<BackKey>();
   ui->m_CanvasOfPopup = root->GetComponent<Canvas>();
   ui->m_BlackCamera = Prefabs::Find(kBlackCameraPath);
   for (size_t i = 0; i < std::size(kPopupBuilders); ++i) {

@@ -1,0 +1,65 @@
+#include "shell/BackKey.h"
+
+#include "audio/TheSoundManager.h"
+#include "battle/MainCode_Gameplay.h"
+#include "shell/Pause.h"
+#include "shell/TheTutorialManager.h"
+#include "shell/TheUiManager.h"
+
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+
+// Popups a player may back out of; results and rewards wait for their own buttons.
+bool Closable(POP_UP p) {
+  switch (p) {
+    case POP_UP::victory:
+    case POP_UP::gameover:
+    case POP_UP::reward:
+    case POP_UP::loading:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+void BackKey::OnEnable() { StartRoutine(IeWatch()); }
+
+// A routine resumes after every Update of the frame, so a screen's own handling of the
+// key has already seen the popups as they were.
+Routine BackKey::IeWatch() {
+  for (;;) {
+    co_await NextFrame();
+    if (Input::GetKeyDown(Key::Escape)) Back();
+  }
+}
+
+void BackKey::Back() {
+  TheUiManager* ui = TheUiManager::Instance;
+  if (!ui || ui->bLoadingScene) return;
+  // A tutorial step waits for its own target.
+  if (TheTutorialManager::Instance && TheTutorialManager::Instance->IsConducting()) return;
+  SceneObject* top = nullptr;
+  POP_UP topPopup = POP_UP::loading;
+  for (const TheUiManager::PopUp& p : ui->LIST_POP_UP) {
+    if (p.ePopup == POP_UP::loading || !p.objPopup || !p.objPopup->activeInHierarchy()) continue;
+    if (!top || p.objPopup->transform.GetSiblingIndex() > top->transform.GetSiblingIndex()) {
+      top = p.objPopup;
+      topPopup = p.ePopup;
+    }
+  }
+  if (top) {
+    if (!Closable(topPopup)) return;
+    if (auto* pause = top->GetComponent<Pause>(); pause && pause->buBack) {
+      pause->SetButton(pause->buBack);
+      return;
+    }
+    TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_back);
+    ui->HidePopup(topPopup);
+    return;
+  }
+  if (ui->CURRENT_SCENE == TheUiManager::SCENE::Gameplay && MainCode_Gameplay::Instance)
+    MainCode_Gameplay::Instance->SetButtonUI(MainCode_Gameplay::Instance->buPause);
+}
