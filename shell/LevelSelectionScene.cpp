@@ -198,14 +198,10 @@ void BuildDifficultyPopup(Controller* c, Transform* root) {
 }  // namespace
 
 void BuildLevelSelectionScene(World& world) {
-  SceneObject* camObj = world.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->AddComponent<Camera>()->orthographicSize = 5.4f;
+  UiKit::AddMainCamera(world);
 
-  SceneObject* canvas = UiKit::AddCanvas(world, "Canvas", 0);
+  SceneObject* canvas = UiKit::AddSceneCanvas(world, "map/background", Color::Bytes(52, 64, 40));
   Transform* root = &canvas->transform;
-  Image* bg = UiKit::AddImage(root, "Background", "map/background", {0, 0}, UiKit::kScreenSize, Color::Bytes(52, 64, 40));
-  bg->raycastTarget = false;
 
   auto* c = world.CreateObject("LevelSelection")->AddComponent<Controller>();
   c->sprCurrentLevelSprite = Find("ui/level_current");

@@ -48,15 +48,11 @@ SceneObject* BuildLoading(Transform* root, MainCode_Menu* menu) {
 }  // namespace
 
 void BuildMenuScene(World& world) {
-  SceneObject* camObj = world.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->AddComponent<Camera>()->orthographicSize = 5.4f;
+  UiKit::AddMainCamera(world);
   auto* menu = world.CreateObject("MainCode_Menu")->AddComponent<MainCode_Menu>();
 
-  SceneObject* canvas = UiKit::AddCanvas(world, "Canvas", 0);
+  SceneObject* canvas = UiKit::AddSceneCanvas(world, "ui/title_bg", Color::Bytes(34, 44, 38));
   Transform* root = &canvas->transform;
-  UiKit::AddImage(root, "Background", "ui/title_bg", {0, 0}, UiKit::kScreenSize, Color::Bytes(34, 44, 38))
-      ->raycastTarget = false;
 
   menu->objLogoGame = BuildLogo(root);
 

@@ -10,15 +10,11 @@ void ScenePlaceholder::Start() {
 
 SceneObject* BuildPlaceholderScene(World& world, const std::string& title,
                                    const std::vector<PlaceholderButton>& buttons, bool playMusic) {
-  SceneObject* camObj = world.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->AddComponent<Camera>()->orthographicSize = 5.4f;
+  SceneObject* camObj = UiKit::AddMainCamera(world);
   camObj->AddComponent<ScenePlaceholder>()->bPlayMusic = playMusic;
 
-  SceneObject* canvas = UiKit::AddCanvas(world, "Canvas", 0);
+  SceneObject* canvas = UiKit::AddSceneCanvas(world, "ui/title_bg", Color::Bytes(34, 44, 38));
   Transform* root = &canvas->transform;
-  Image* bg = UiKit::AddImage(root, "Background", "ui/title_bg", {0, 0}, UiKit::kScreenSize, Color::Bytes(34, 44, 38));
-  bg->raycastTarget = false;
   UiKit::AddText(root, "Title", title, {0, 330}, {1400, 160}, 96)->outlineWidth = UiKit::kTitleOutline;
 
   // One column of buttons under the title.

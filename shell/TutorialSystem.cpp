@@ -163,27 +163,27 @@ const std::vector<TUTORIAL>& TutorialOrder() {
 
 namespace {
 
-StepTutorial* BuildStep(World& w, Transform* group, const TutorialStepSpec& spec, int index) {
+StepTutorial* BuildStep(World& w, Transform* group, const TutorialStepSpec& entry, int index) {
   SceneObject* o = UiKit::AddNode(group, "Step_" + std::to_string(index), {0, 0}, {10, 10});
   o->tag = "isTutorial";
   auto* step = o->AddComponent<StepTutorial>();
-  step->eTutorial = spec.tutorial;
-  step->fTimeDelay = spec.delay;
+  step->eTutorial = entry.tutorial;
+  step->fTimeDelay = entry.delay;
   auto* box = o->AddComponent<BoxCollider2D>();
   box->isTrigger = true;
   box->size = {0, 0};
   auto* anchor = o->AddComponent<TutorialAnchor>();
-  anchor->target = spec.target;
-  anchor->sizeOverride = spec.sizeOverride;
-  anchor->hintAt = spec.hintAt;
+  anchor->target = entry.target;
+  anchor->sizeOverride = entry.sizeOverride;
+  anchor->hintAt = entry.hintAt;
   Image* ring = UiKit::AddImage(&o->transform, "Ring", "tutorial/ring", {0, 0}, {200, 200});
   ring->raycastTarget = false;
   anchor->ring = &ring->gameObject()->transform;
-  if (!spec.hint.empty()) {
+  if (!entry.hint.empty()) {
     Image* bubble = UiKit::AddImage(&o->transform, "Bubble", "tutorial/bubble", {0, 0}, {620, 110});
     bubble->type = Image::Type::Sliced;
     bubble->raycastTarget = false;
-    Text* t = UiKit::AddText(&bubble->gameObject()->transform, "Hint", spec.hint, {0, 0}, {580, 90}, 42);
+    Text* t = UiKit::AddText(&bubble->gameObject()->transform, "Hint", entry.hint, {0, 0}, {580, 90}, 42);
     t->color = Color::Bytes(70, 44, 20);
     anchor->bubble = &bubble->gameObject()->transform;
   }
@@ -211,8 +211,8 @@ SceneObject* BuildTutorialSystem(World& w, const std::vector<TutorialStepSpec>& 
     t.eTutorial = kind;
     t.objGroup = group;
     int i = 0;
-    for (const TutorialStepSpec& spec : steps)
-      if (spec.tutorial == kind) t.LIST_STEP.push_back(BuildStep(w, &group->transform, spec, i++));
+    for (const TutorialStepSpec& entry : steps)
+      if (entry.tutorial == kind) t.LIST_STEP.push_back(BuildStep(w, &group->transform, entry, i++));
     manager->LIST_TUTORIAL.push_back(std::move(t));
   }
   // Steps built outside a template register themselves as they are made; none is on

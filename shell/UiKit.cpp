@@ -45,6 +45,19 @@ SceneObject* AddCanvas(World& world, std::string name, int sortingOrder) {
   return o;
 }
 
+SceneObject* AddMainCamera(World& world) {
+  SceneObject* cam = world.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>()->orthographicSize = 5.4f;
+  return cam;
+}
+
+SceneObject* AddSceneCanvas(World& world, std::string_view background, Color fallback) {
+  SceneObject* canvas = AddCanvas(world, "Canvas", 0);
+  AddImage(&canvas->transform, "Background", background, {0, 0}, kScreenSize, fallback)->raycastTarget = false;
+  return canvas;
+}
+
 SceneObject* AddNode(Transform* parent, std::string name, Vector2 pos, Vector2 size) {
   return Child(parent, std::move(name), pos, size);
 }

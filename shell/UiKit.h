@@ -44,6 +44,10 @@ std::string_view ToneSprite(Tone tone);
 // ---- elements
 // A root object with a canvas (children in reference pixels).
 SceneObject* AddCanvas(World& world, std::string name, int sortingOrder);
+// A scene's main camera (tagged "MainCamera", showing the 19.2 x 10.8 units of the
+// screen) and its canvas "Canvas" (order 0) with a full-screen background picture.
+SceneObject* AddMainCamera(World& world);
+SceneObject* AddSceneCanvas(World& world, std::string_view background, Color fallback);
 // An empty rectangle to group children.
 SceneObject* AddNode(Transform* parent, std::string name, Vector2 pos, Vector2 size = kScreenSize);
 // An image of the named sprite (9-sliced when the sprite has borders); a missing

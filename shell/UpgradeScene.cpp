@@ -122,14 +122,10 @@ void AddBoardInfo(Transform* root, MainCode_Upgrade* screen) {
 }  // namespace
 
 void BuildUpgradeScene(World& world) {
-  SceneObject* camObj = world.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->AddComponent<Camera>()->orthographicSize = 5.4f;
+  UiKit::AddMainCamera(world);
 
-  SceneObject* canvas = UiKit::AddCanvas(world, "Canvas", 0);
+  SceneObject* canvas = UiKit::AddSceneCanvas(world, "upgrade/bg", Color::Bytes(24, 36, 50));
   Transform* root = &canvas->transform;
-  Image* bg = UiKit::AddImage(root, "Background", "upgrade/bg", {0, 0}, UiKit::kScreenSize, Color::Bytes(24, 36, 50));
-  bg->raycastTarget = false;
 
   // The controller sits on the canvas so its Start runs once every part exists.
   MainCode_Upgrade* screen = canvas->AddComponent<MainCode_Upgrade>();

@@ -58,18 +58,14 @@ Button* BuildTabButton(Transform* root, int i) {
 
 void BuildWeaponScene(World& world) {
   RegisterEntryTemplates();
-  SceneObject* camObj = world.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->AddComponent<Camera>()->orthographicSize = 5.4f;
+  SceneObject* camObj = UiKit::AddMainCamera(world);
   // The controller wakes first: the entries placed in the scene look for it.
   auto* c = camObj->AddComponent<MainCode_Weapon>();
   for (int level = 1; level <= 7; ++level)
     c->LIST_STAR_SPRITE_FOR_WEAPON_LEVEL.push_back(SpriteAtlas::Find("ui/level_stars_" + std::to_string(level)));
 
-  SceneObject* canvas = UiKit::AddCanvas(world, "Canvas", 0);
+  SceneObject* canvas = UiKit::AddSceneCanvas(world, "armory/bg", Color::Bytes(46, 40, 34));
   Transform* root = &canvas->transform;
-  UiKit::AddImage(root, "Background", "armory/bg", {0, 0}, UiKit::kScreenSize, Color::Bytes(46, 40, 34))
-      ->raycastTarget = false;
 
   BuildTopBar(root, *c);
   SceneObject* (*const tabs[])(Transform*, MainCode_Weapon&) = {BuildGunTab, BuildDefenseTab, BuildSupportTab};
