@@ -1,12 +1,17 @@
 // Collects the painters, packs them into atlas pages and paints them.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <numeric>
 #include <string>
+#include <thread>
 
 #include "art/Art.h"
 #include "art/Characters.h"
@@ -36,6 +41,11 @@ struct State {
   std::vector<int> pages;  // atlas page indices
   bool painted = false;
   ArtStats stats;
+  // While painting: which painters are done, for painters that copy another sprite.
+  std::unique_ptr<std::atomic<bool>[]> done;
+  std::mutex doneMutex;
+  std::condition_variable doneChanged;
+  std::mutex logMutex;
 };
 
 State& S() {
@@ -240,6 +250,37 @@ void Extrude(engine::AtlasPage& page, int x, int y, int w, int h) {
   std::memcpy(bottom + W, bottom, static_cast<size_t>(w + 2) * 4);
 }
 
+void PaintOne(size_t i, double profileMs) {
+  State& s = S();
+  const Painter& p = s.painters[i];
+  const Placement& pl = s.placements[i];
+  if (pl.page < 0 || !p.paint) return;
+  engine::AtlasPage& page = engine::SpriteAtlas::Page(s.pages[static_cast<size_t>(pl.page)]);
+  auto* origin = reinterpret_cast<unsigned char*>(page.pixels.data() +
+                                                  static_cast<size_t>(pl.y) * page.width + pl.x);
+  cairo_surface_t* surf = cairo_image_surface_create_for_data(
+      origin, CAIRO_FORMAT_ARGB32, p.width, p.height, page.width * 4);
+  auto t0 = std::chrono::steady_clock::now();
+  cairo_t* cr = cairo_create(surf);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // A coarser curve tolerance halves the cost of outlined shapes and is invisible.
+  cairo_set_tolerance(cr, 0.25);
+  // Full-screen pictures are soft and large: coarser antialiasing costs a fifth less.
+  if (p.width * p.height >= 500000) cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+  p.paint(cr, p.width, p.height);
+  cairo_destroy(cr);
+  cairo_surface_flush(surf);
+  cairo_surface_destroy(surf);
+  Extrude(page, pl.x, pl.y, p.width, p.height);
+  if (profileMs >= 0 && MsSince(t0) >= profileMs) {
+    std::lock_guard<std::mutex> lock(s.logMutex);
+    engine::Log::Info("art: " + p.name + " " + std::to_string(MsSince(t0)) + " ms");
+  }
+}
+
+// Painters claim the next sprite in registration order, several at a time: each paints
+// its own rectangle (and padding) of a page, so they never write the same pixels.
 void PaintAll() {
   State& s = S();
   // HOLDLINE_ART_PROFILE=ms logs every painter slower than that.
@@ -249,39 +290,45 @@ void PaintAll() {
   for (int pi : s.pages) {
     engine::AtlasPage& page = engine::SpriteAtlas::Page(pi);
     if (page.pixels.size() != static_cast<size_t>(page.width) * page.height)
-      page.pixels.assign(static_cast<size_t>(page.width) * page.height, 0u);
+      page.pixels.Reset(static_cast<size_t>(page.width) * page.height);
   }
   if (profileMs >= 0) engine::Log::Info("art: pages ready " + std::to_string(MsSince(t00)) + " ms");
-  for (size_t i = 0; i < s.painters.size(); ++i) {
-    const Painter& p = s.painters[i];
-    const Placement& pl = s.placements[i];
-    if (pl.page < 0 || !p.paint) continue;
-    engine::AtlasPage& page = engine::SpriteAtlas::Page(s.pages[static_cast<size_t>(pl.page)]);
-    auto* origin = reinterpret_cast<unsigned char*>(page.pixels.data() +
-                                                    static_cast<size_t>(pl.y) * page.width + pl.x);
-    cairo_surface_t* surf = cairo_image_surface_create_for_data(
-        origin, CAIRO_FORMAT_ARGB32, p.width, p.height, page.width * 4);
-    auto t0 = std::chrono::steady_clock::now();
-    cairo_t* cr = cairo_create(surf);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // A coarser curve tolerance halves the cost of outlined shapes and is invisible.
-    cairo_set_tolerance(cr, 0.25);
-    // Full-screen pictures are soft and large: coarser antialiasing costs a fifth less.
-    if (p.width * p.height >= 500000) cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
-    p.paint(cr, p.width, p.height);
-    cairo_destroy(cr);
-    cairo_surface_flush(surf);
-    cairo_surface_destroy(surf);
-    Extrude(page, pl.x, pl.y, p.width, p.height);
-    if (profileMs >= 0 && MsSince(t0) >= profileMs)
-      engine::Log::Info("art: " + p.name + " " + std::to_string(MsSince(t0)) + " ms");
-  }
+  const size_t n = s.painters.size();
+  s.done = std::make_unique<std::atomic<bool>[]>(n);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < n; i = next++) {
+      PaintOne(i, profileMs);
+      {
+        std::lock_guard<std::mutex> lock(s.doneMutex);
+        s.done[i] = true;
+      }
+      s.doneChanged.notify_all();
+    }
+  };
+  // Leave a core for the sound synthesis running beside the art.
+  const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+  const unsigned helpers = std::min(3u, cores - 2);
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  s.done.reset();
   ClearPictureCache();
   for (int pi : s.pages) engine::SpriteAtlas::Page(pi).version++;
 }
 
 }  // namespace
+
+void WaitUntilPainted(std::string_view spriteName) {
+  State& s = S();
+  if (!s.done) return;
+  auto it = s.byName.find(spriteName);
+  if (it == s.byName.end()) return;
+  const size_t i = it->second;
+  std::unique_lock<std::mutex> lock(s.doneMutex);
+  s.doneChanged.wait(lock, [&] { return s.done[i].load(); });
+}
 
 void AddPainter(Painter p) {
   State& s = S();

@@ -101,7 +101,7 @@ void PackOwn(OwnPages& o) {
 void PaintOwn(OwnPages& o) {
   for (int pi : o.pages) {
     engine::AtlasPage& page = engine::SpriteAtlas::Page(pi);
-    page.pixels.assign(static_cast<size_t>(page.width) * page.height, 0u);
+    page.pixels.Reset(static_cast<size_t>(page.width) * page.height);
   }
   for (size_t i = 0; i < o.painters.size(); ++i) {
     const Painter& p = o.painters[i];

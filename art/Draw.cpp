@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "engine/Sprite.h"
 
@@ -239,6 +240,9 @@ std::map<std::string, cairo_surface_t*>& Pictures() {
 
 void DrawCached(cairo_t* cr, const std::string& key, int w, int h, const PaintFn& fn, double x,
                 double y, double dw, double dh) {
+  // Painters run on several threads; the first to need a picture paints it for all.
+  static std::mutex mutex;
+  std::unique_lock<std::mutex> lock(mutex);
   cairo_surface_t*& pic = Pictures()[key];
   if (!pic) {
     pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -248,11 +252,14 @@ void DrawCached(cairo_t* cr, const std::string& key, int w, int h, const PaintFn
     cairo_set_line_join(pc, CAIRO_LINE_JOIN_ROUND);
     fn(pc, w, h);
     cairo_destroy(pc);
+    cairo_surface_flush(pic);
   }
+  cairo_surface_t* shown = pic;
+  lock.unlock();
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, dw / w, dh / h);
-  cairo_set_source_surface(cr, pic, 0, 0);
+  cairo_set_source_surface(cr, shown, 0, 0);
   // Shown at its own size this is a plain copy; shrink by at most half for a clean result.
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   cairo_rectangle(cr, 0, 0, w, h);
@@ -266,6 +273,7 @@ void ClearPictureCache() {
 }
 
 void PaintSilhouette(cairo_t* cr, const char* source, Rgba c) {
+  WaitUntilPainted(source);
   const engine::Sprite* s = engine::SpriteAtlas::Find(source);
   if (!s || s->page < 0) return;
   const engine::AtlasPage& page = engine::SpriteAtlas::Page(s->page);

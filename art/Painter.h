@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace art {
@@ -33,6 +34,10 @@ void AddUi(const std::string& name, int w, int h, PaintFn fn);
 // A 9-slice UI picture; borders are left, bottom, right, top.
 void AddSliced(const std::string& name, int w, int h, float left, float bottom, float right,
                float top, PaintFn fn);
+
+// Painting runs on several threads in registration order. A painter that copies
+// another sprite's pixels (which registered before it) waits for them with this.
+void WaitUntilPainted(std::string_view spriteName);
 
 // The painters collected so far (tests and the contact sheet read them).
 const std::vector<Painter>& Painters();

@@ -799,6 +799,7 @@ void DrawGun(cairo_t* cr, int gun, double cx, double cy, double width) {
 // ---------------------------------------------------------------------------
 
 void PaintGrayCopy(cairo_t* cr, const char* source, double darken) {
+  WaitUntilPainted(source);
   const engine::Sprite* s = engine::SpriteAtlas::Find(source);
   if (!s || s->page < 0) return;
   const engine::AtlasPage& page = engine::SpriteAtlas::Page(s->page);

@@ -1,7 +1,10 @@
 #include "engine/Sprite.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
+#include <new>
 
 namespace engine {
 namespace {
@@ -20,6 +23,25 @@ std::map<std::string, Sprite*, std::less<>>& Index() {
 }
 }  // namespace
 
+void PixelBuffer::Free::operator()(uint32_t* p) const { std::free(p); }
+
+void PixelBuffer::Reset(size_t count) {
+  data_.reset();
+  size_ = 0;
+  if (count == 0) return;
+  void* p = std::calloc(count, sizeof(uint32_t));
+  if (!p) throw std::bad_alloc();
+  data_.reset(static_cast<uint32_t*>(p));
+  size_ = count;
+}
+
+PixelBuffer& PixelBuffer::operator=(const PixelBuffer& o) {
+  if (this == &o) return *this;
+  Reset(o.size_);
+  if (size_) std::memcpy(data_.get(), o.data_.get(), size_ * sizeof(uint32_t));
+  return *this;
+}
+
 void SpriteAtlas::SetPaintingEnabled(bool on) { g_paint = on; }
 bool SpriteAtlas::PaintingEnabled() { return g_paint; }
 
@@ -27,7 +49,7 @@ int SpriteAtlas::AddPage(int width, int height) {
   AtlasPage p;
   p.width = width;
   p.height = height;
-  if (g_paint) p.pixels.assign(static_cast<size_t>(width) * height, 0u);
+  if (g_paint) p.pixels.Reset(static_cast<size_t>(width) * height);
   Pages().push_back(std::move(p));
   return static_cast<int>(Pages().size()) - 1;
 }

@@ -9,9 +9,41 @@
 
 namespace engine {
 
+// Page pixels, zero when made. The memory comes zeroed from the system, so a page
+// costs nothing until it is painted: start-up does not clear a hundred megabytes.
+class PixelBuffer {
+ public:
+  PixelBuffer() = default;
+  explicit PixelBuffer(size_t count) { Reset(count); }
+  PixelBuffer(const PixelBuffer& o) { *this = o; }
+  PixelBuffer& operator=(const PixelBuffer& o);
+  PixelBuffer(PixelBuffer&&) noexcept = default;
+  PixelBuffer& operator=(PixelBuffer&&) noexcept = default;
+
+  void Reset(size_t count);  // count zero pixels
+  void clear() { Reset(0); }
+  uint32_t* data() { return data_.get(); }
+  const uint32_t* data() const { return data_.get(); }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  uint32_t& operator[](size_t i) { return data_[i]; }
+  uint32_t operator[](size_t i) const { return data_[i]; }
+  uint32_t* begin() { return data(); }
+  uint32_t* end() { return data() + size_; }
+  const uint32_t* begin() const { return data(); }
+  const uint32_t* end() const { return data() + size_; }
+
+ private:
+  struct Free {
+    void operator()(uint32_t* p) const;
+  };
+  std::unique_ptr<uint32_t[], Free> data_;
+  size_t size_ = 0;
+};
+
 struct AtlasPage {
   int width = 0, height = 0;
-  std::vector<uint32_t> pixels;  // empty when painting is off (headless)
+  PixelBuffer pixels;  // empty when painting is off (headless)
   uint32_t version = 0;          // bumped when pixels change; back ends re-upload
 };
 
