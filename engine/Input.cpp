@@ -61,6 +61,8 @@ void InputState::Apply(const InputEvent& e) {
     case InputEvent::Type::KeyUp:
       if (e.key != Key::Unknown) keysHeld.reset(static_cast<size_t>(e.key));
       break;
+    case InputEvent::Type::Wheel:
+      break;
   }
 }
 

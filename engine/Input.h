@@ -21,10 +21,11 @@ Key KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
 
 struct InputEvent {
-  enum class Type { Press, Move, Release, KeyDown, KeyUp };
+  enum class Type { Press, Move, Release, KeyDown, KeyUp, Wheel };
   Type type = Type::Move;
-  Vector2 screen;  // window pixels, for pointer events
+  Vector2 screen;  // window pixels, for pointer events (the pointer, for the wheel)
   Key key = Key::Unknown;
+  float wheel = 0;  // notches; positive turns away from the player (scrolls up)
 };
 
 class InputState {

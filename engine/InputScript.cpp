@@ -47,6 +47,19 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
       if (x < 0 || x > World::kVirtualWidth || y < 0 || y > World::kVirtualHeight)
         return bad("point outside the 1920 x 1080 screen");
       e.point = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (verb == "wheel") {
+      std::string xs, ys, ns;
+      ls >> xs >> ys >> ns;
+      if (ns.empty()) return bad("wheel needs X, Y and notches");
+      char *ex = nullptr, *ey = nullptr, *en = nullptr;
+      double x = std::strtod(xs.c_str(), &ex), y = std::strtod(ys.c_str(), &ey), n = std::strtod(ns.c_str(), &en);
+      if (*ex != '\0' || *ey != '\0' || *en != '\0' || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(n))
+        return bad("bad wheel numbers");
+      if (x < 0 || x > World::kVirtualWidth || y < 0 || y > World::kVirtualHeight)
+        return bad("point outside the 1920 x 1080 screen");
+      e.type = InputEvent::Type::Wheel;
+      e.point = {static_cast<float>(x), static_cast<float>(y)};
+      e.wheel = static_cast<float>(n);
     } else if (verb == "key") {
       std::string name;
       ls >> name;
@@ -80,6 +93,7 @@ void InputScript::Feed(double now, const World& world, std::vector<InputEvent>& 
     InputEvent ev;
     ev.type = e.type;
     ev.key = e.key;
+    ev.wheel = e.wheel;
     ev.screen = world.ScreenFromVirtual(e.point);
     if (e.type == InputEvent::Type::KeyDown) {
       out.push_back(ev);

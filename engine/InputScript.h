@@ -20,6 +20,7 @@ class InputScript {
     InputEvent::Type type;
     Vector2 point;  // virtual pixels
     Key key = Key::Unknown;
+    float wheel = 0;
   };
   // False with "line N: reason" in error for the first bad line.
   static bool Parse(const std::string& text, InputScript& out, std::string& error);

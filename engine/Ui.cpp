@@ -322,6 +322,13 @@ void UiSystem::OnInput(const InputEvent& e) {
       lastPoint_ = v;
       break;
     }
+    case InputEvent::Type::Wheel: {
+      // The list under the pointer scrolls; a notch moves it a card or so.
+      Graphic* g = HitTest(v);
+      if (ScrollView* view = g ? UpChain<ScrollView>(g->gameObject()) : nullptr)
+        view->ScrollBy(-e.wheel * kWheelStep);
+      break;
+    }
     case InputEvent::Type::Release: {
       if (pressedButton_) {
         Graphic* g = HitTest(v);

@@ -132,6 +132,7 @@ class UiSystem {
   static Vector2 WorldToVirtual(Vector3 world);
   static Vector3 VirtualToWorld(Vector2 virt);
   static constexpr float kDragThreshold = 12.0f;
+  static constexpr float kWheelStep = 120.0f;  // virtual pixels per wheel notch
 
  private:
   struct Entry {

@@ -19,7 +19,9 @@ bool WeaponTutorialRunning() {
   TheTutorialManager* tm = TheTutorialManager::Instance;
   if (!tm) return false;
   const TheTutorialManager::Tutorial* t = tm->GetTutorial(TheTutorialManager::TUTORIAL::weapon);
-  return t && !t->bCompleted;
+  // Started and not finished: a tutorial that can no longer begin (its gun was given
+  // before a restart) must not lock the armory for the whole session.
+  return t && t->iCurrentStepIndex >= 0 && !t->bCompleted;
 }
 
 bool PayGems(int price) {

@@ -16,7 +16,7 @@ inline constexpr Color kTabGray = Color::Bytes(160, 160, 160, 255);
 
 // The tutorial gate of every gated armory action.
 bool InputAllowed();
-// True while a tutorial manager runs and its armory tutorial is not completed yet.
+// True while the armory tutorial has begun and is not completed yet.
 bool WeaponTutorialRunning();
 
 // Takes the gems and announces the new count; with too few gems it opens the

@@ -29,6 +29,11 @@ void MainCode_Weapon::Start() {
   m_MainPanelDefense.Init();
   m_MainPanelSupport.Init();
   SetupEquipList();
+  // The armory tutorial keeps the player on the gun tab. It starts while the gun list
+  // is filled (a first visit unlocks a gun), so this comes after the lists.
+  if (armory::WeaponTutorialRunning())
+    for (size_t i = 1; i < LIST_PANEL_MANAGER.size(); ++i)
+      if (Button* b = LIST_PANEL_MANAGER[i].buPanel) b->interactable = false;
 }
 
 void MainCode_Weapon::OnDisable() { SavePlayerRecord(); }
@@ -41,10 +46,6 @@ void MainCode_Weapon::SetupPanels() {
     tab.buPanel->AddListener([this, i] { LIST_PANEL_MANAGER[i].ButtonThis(); });
   }
   if (!LIST_PANEL_MANAGER.empty()) LIST_PANEL_MANAGER.front().ButtonThis();
-  // The armory tutorial keeps the player on the gun tab.
-  if (armory::WeaponTutorialRunning())
-    for (size_t i = 1; i < LIST_PANEL_MANAGER.size(); ++i)
-      if (Button* b = LIST_PANEL_MANAGER[i].buPanel) b->interactable = false;
 }
 
 void MainCode_Weapon::PanelManager::ButtonThis() {

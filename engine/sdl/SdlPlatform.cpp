@@ -280,6 +280,17 @@ bool SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         if (e.motion.which != SDL_TOUCH_MOUSEID)
           m.pointer.MouseMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) break;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        InputEvent ev;
+        ev.type = InputEvent::Type::Wheel;
+        ev.screen = {static_cast<float>(x), static_cast<float>(y)};
+        ev.wheel = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+        out.push_back(ev);
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -200,6 +200,20 @@ TEST_F(UiFixture, ScrollViewClipsAndDrags) {
   EXPECT_EQ(clicks, 0);  // a drag is not a click
   Tap({960, 540});
   EXPECT_EQ(clicks, 1);
+
+  // The wheel scrolls the list under the pointer, within its range, and nothing elsewhere.
+  auto wheel = [&](Vector2 at, float notches) {
+    InputEvent e{InputEvent::Type::Wheel, at, Key::Unknown};
+    e.wheel = notches;
+    std::vector<InputEvent> one{e};
+    world.Frame(kStep, one);
+  };
+  wheel({960, 540}, 1);
+  EXPECT_NEAR(sv->scroll(), 400 - UiSystem::kWheelStep, 1e-3);
+  wheel({100, 100}, 1);
+  EXPECT_NEAR(sv->scroll(), 400 - UiSystem::kWheelStep, 1e-3);
+  wheel({960, 540}, -20);
+  EXPECT_NEAR(sv->scroll(), 600, 1e-3);  // 900 of content in a 300 view
 }
 
 TEST_F(UiFixture, DrawListKeepsHierarchyOrderAndFill) {

@@ -59,6 +59,8 @@ TEST(InputScripts, GoodAndBadLines) {
   const Case cases[] = {
       {"0 press 100 200\n0.5 move 150 200\n1 release 150 200\n", true, ""},
       {"# comment\n\n2 key space\n2 key F11\n", true, ""},
+      {"1 wheel 960 540 -2\n", true, ""},
+      {"1 wheel 960 540\n", false, "line 1: wheel needs X, Y and notches"},
       {"0 press 100\n", false, "line 1: press needs X and Y"},
       {"0 press 100 200\nx move 1 1\n", false, "line 2: bad time 'x'"},
       {"1 tap 1 1\n", false, "line 1: unknown event 'tap'"},

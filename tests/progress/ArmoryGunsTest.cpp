@@ -302,6 +302,14 @@ TEST(ArmoryGuns, TheArmoryTutorialKeepsThePlayerOnTheGunList) {
   TheTutorialManager::Tutorial* weapon = TheTutorialManager::Instance->GetTutorial(TheTutorialManager::TUTORIAL::weapon);
   ASSERT_NE(weapon, nullptr);
   ASSERT_FALSE(weapon->bCompleted);
+  // Not begun (a player back after a restart, the first visit's gun already given):
+  // nothing is locked.
+  g.Open();
+  EXPECT_TRUE(g.Armory()->LIST_PANEL_MANAGER[1].buPanel->interactable);
+  EXPECT_TRUE(g.Guns().m_ScrollRect->vertical);
+  g.Leave(SCENE::LevelSelection);
+
+  TheTutorialManager::Instance->StartTutorial(TheTutorialManager::TUTORIAL::weapon);
   g.Open();
   auto& tabs = g.Armory()->LIST_PANEL_MANAGER;
   EXPECT_TRUE(tabs[0].buPanel->interactable);

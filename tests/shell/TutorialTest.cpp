@@ -2,6 +2,7 @@
 
 #include "core/TheEventManager.h"
 #include "core/TutorialGate.h"
+#include "progress/MainCode_Weapon.h"
 #include "progress/TheDataManager.h"
 #include "shell/TheTutorialManager.h"
 #include "shell/TheUiManager.h"
@@ -251,7 +252,10 @@ TEST(Tutorial, ANewPlayerIsLedFromTheMapToTheFirstBattle) {
   g.Seconds(1.0);
   ASSERT_EQ(g.world.ActiveSceneName(), "Weapon");
 
-  // The first visit to the armory unlocks the shotgun, and the armory tutorial equips it.
+  // The first visit to the armory unlocks the shotgun, and the armory tutorial equips it;
+  // meanwhile the other tabs are shut.
+  ASSERT_NE(MainCode_Weapon::Instance, nullptr);
+  EXPECT_FALSE(MainCode_Weapon::Instance->LIST_PANEL_MANAGER[1].buPanel->interactable);
   g.TapStep(TUTORIAL::weapon, 0);
   g.TapStep(TUTORIAL::weapon, 1);
   EXPECT_TRUE(TheDataManager::Instance->THE_DATA_PLAYER().GetWeapon(TheEnumManager::WEAPON::shotgun)->bEquiped);
