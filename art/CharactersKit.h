@@ -3,6 +3,8 @@
 // registering part sprites, the rig component that clips pose, building part trees,
 // and the painting helpers of cartoon bodies.
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,18 @@ class Rig : public engine::Component {
 
 // The rig under an animated object (the object itself or a descendant).
 Rig* FindRig(engine::SceneObject& root);
+
+// A clip that puts the animated object's rig back to rest each frame, then poses it.
+engine::AnimationClip PoseClip(std::string name, float length, bool loop, std::function<void(Rig&, float t)> pose);
+
+// Clips built the first time a zombie kind asks for them, kept for the whole run.
+template <class Clips>
+const Clips& ClipsOfKind(TheEnumManager::ZOMBIE kind, Clips (*build)(TheEnumManager::ZOMBIE)) {
+  static std::map<int, std::unique_ptr<Clips>> cache;
+  std::unique_ptr<Clips>& slot = cache[static_cast<int>(kind)];
+  if (!slot) slot = std::make_unique<Clips>(build(kind));
+  return *slot;
+}
 
 // Builds part objects under one rig. Layers order parts inside the rig: a higher
 // layer is drawn in front. They become small z offsets relative to the rig's origin

@@ -65,6 +65,15 @@ Rig* FindRig(SceneObject& root) {
   return root.GetComponentInChildren<Rig>(true);
 }
 
+engine::AnimationClip PoseClip(std::string name, float length, bool loop, std::function<void(Rig&, float)> pose) {
+  return {std::move(name), length, loop, [pose = std::move(pose)](SceneObject& root, float t) {
+            if (Rig* r = FindRig(root)) {
+              r->Rest();
+              pose(*r, t);
+            }
+          }};
+}
+
 float Builder::RigZ(Transform* t) const {
   float z = 0;
   for (; t && t != origin_; t = t->parent()) z += t->localPosition.z;

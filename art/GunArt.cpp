@@ -459,12 +459,7 @@ struct GunClips {
 const GunClips& Clips() {
   static const GunClips c = [] {
     auto make = [](const char* name, float len, bool loop, int state) {
-      return AnimationClip{name, len, loop, [state](SceneObject& root, float t) {
-                             if (Rig* r = FindRig(root)) {
-                               r->Rest();
-                               PoseGun(*r, state, t);
-                             }
-                           }};
+      return PoseClip(name, len, loop, [state](Rig& r, float t) { PoseGun(r, state, t); });
     };
     return GunClips{make("idle", 1.6f, true, 0), make("shake", 0.12f, false, 1), make("reload", 2.0f, false, 2)};
   }();

@@ -212,12 +212,7 @@ struct SoldierClips {
 const SoldierClips& Clips() {
   static const SoldierClips c = [] {
     auto make = [](const char* name, float len, bool loop, int state) {
-      return AnimationClip{name, len, loop, [state](SceneObject& root, float t) {
-                             if (Rig* r = FindRig(root)) {
-                               r->Rest();
-                               PoseSoldier(*r, state, t);
-                             }
-                           }};
+      return PoseClip(name, len, loop, [state](Rig& r, float t) { PoseSoldier(r, state, t); });
     };
     return SoldierClips{make("idle", 2.0f, true, 0), make("move", 0.5f, true, 1), make("shoot", 0.15f, false, 2)};
   }();

@@ -625,31 +625,19 @@ void PoseFrog(Rig& r, int state, float t) {
   }
 }
 
-const BossClips& ClipsFor(ZOMBIE kind) {
-  static std::map<int, std::unique_ptr<BossClips>> cache;
-  auto& slot = cache[static_cast<int>(kind)];
-  if (slot) return *slot;
-  slot = std::make_unique<BossClips>();
-  auto make = [kind](const char* name, float len, bool loop, int state) {
-    return AnimationClip{name, len, loop, [kind, state](SceneObject& root, float t) {
-                           Rig* r = FindRig(root);
-                           if (!r) return;
-                           r->Rest();
-                           if (kind == ZOMBIE::boss_mug)
-                             PoseMug(*r, state, t);
-                           else if (kind == ZOMBIE::boss_soldier)
-                             PoseSoldier(*r, state, t);
-                           else
-                             PoseFrog(*r, state, t);
-                         }};
+BossClips BuildClips(ZOMBIE kind) {
+  void (*pose)(Rig&, int, float) = kind == ZOMBIE::boss_mug       ? PoseMug
+                                   : kind == ZOMBIE::boss_soldier ? PoseSoldier
+                                                                  : PoseFrog;
+  auto make = [pose](const char* name, float len, bool loop, int state) {
+    return PoseClip(name, len, loop, [pose, state](Rig& r, float t) { pose(r, state, t); });
   };
   float walk = kind == ZOMBIE::boss_mug ? 1.3f : kind == ZOMBIE::boss_soldier ? 1.1f : 1.0f;
-  slot->walk = make("walk", walk, true, 0);
-  slot->idle = make("idle", 2.0f, true, 1);
-  slot->attack = make("attack", 0.8f, false, 2);
-  slot->die = make("die", 2.0f, false, 3);
-  return *slot;
+  return {make("walk", walk, true, 0), make("idle", 2.0f, true, 1), make("attack", 0.8f, false, 2),
+          make("die", 2.0f, false, 3)};
 }
+
+const BossClips& ClipsFor(ZOMBIE kind) { return ClipsOfKind(kind, BuildClips); }
 
 // ===========================================================================
 // Builders

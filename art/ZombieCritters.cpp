@@ -388,30 +388,21 @@ void PoseSpider(Rig& r, const Spider& s, int state, float t) {
   }
 }
 
-const Clips3& ClipsFor(ZOMBIE kind) {
-  static std::map<int, std::unique_ptr<Clips3>> cache;
-  auto& slot = cache[static_cast<int>(kind)];
-  if (slot) return *slot;
-  slot = std::make_unique<Clips3>();
+Clips3 BuildClips(ZOMBIE kind) {
   auto make = [kind](const char* name, float len, bool loop, int state) {
-    AnimationClip c{name, len, loop, [kind, state](SceneObject& root, float t) {
-                      Rig* r = FindRig(root);
-                      if (!r) return;
-                      r->Rest();
-                      if (kind == ZOMBIE::dog)
-                        PoseDog(*r, state, t);
-                      else
-                        PoseSpider(*r, SpiderSpec(kind), state, t);
-                    }};
-    return c;
+    return PoseClip(name, len, loop, [kind, state](Rig& r, float t) {
+      if (kind == ZOMBIE::dog)
+        PoseDog(r, state, t);
+      else
+        PoseSpider(r, SpiderSpec(kind), state, t);
+    });
   };
   bool dog = kind == ZOMBIE::dog;
   float cycle = dog ? 0.46f : SpiderSpec(kind).cycle;
-  slot->move = make("move", cycle, true, 0);
-  slot->attack = make("attack", dog ? 0.7f : 0.8f, true, 1);
-  slot->die = make("die", 1.0f, false, 2);
-  return *slot;
+  return {make("move", cycle, true, 0), make("attack", dog ? 0.7f : 0.8f, true, 1), make("die", 1.0f, false, 2)};
 }
+
+const Clips3& ClipsFor(ZOMBIE kind) { return ClipsOfKind(kind, BuildClips); }
 
 ZombieRig BuildDog(engine::World& world, Transform* root) {
   std::string pre = ZombiePrefix(ZOMBIE::dog);

@@ -266,24 +266,14 @@ void PoseFlier(Rig& r, ZOMBIE kind, int state, float t) {
   }
 }
 
-const FlierClips& ClipsFor(ZOMBIE kind) {
-  static std::map<int, std::unique_ptr<FlierClips>> cache;
-  auto& slot = cache[static_cast<int>(kind)];
-  if (slot) return *slot;
-  slot = std::make_unique<FlierClips>();
+FlierClips BuildClips(ZOMBIE kind) {
   auto make = [kind](const char* name, float len, bool loop, int state) {
-    return AnimationClip{name, len, loop, [kind, state](SceneObject& root, float t) {
-                           if (Rig* r = FindRig(root)) {
-                             r->Rest();
-                             PoseFlier(*r, kind, state, t);
-                           }
-                         }};
+    return PoseClip(name, len, loop, [kind, state](Rig& r, float t) { PoseFlier(r, kind, state, t); });
   };
-  slot->move = make("move", 0.6f, true, 0);
-  slot->attack = make("attack", 0.6f, true, 1);
-  slot->die = make("die", 1.0f, false, 2);
-  return *slot;
+  return {make("move", 0.6f, true, 0), make("attack", 0.6f, true, 1), make("die", 1.0f, false, 2)};
 }
+
+const FlierClips& ClipsFor(ZOMBIE kind) { return ClipsOfKind(kind, BuildClips); }
 
 }  // namespace
 

@@ -689,32 +689,12 @@ void PoseDie(Rig& r, const Walker& s, float t) {
   r.Fade(1 - Ramp(t, 0.85f, 1.3f));
 }
 
-const WalkerClips& Clips(const Walker& s) {
-  static std::map<int, std::unique_ptr<WalkerClips>> cache;
-  auto& slot = cache[static_cast<int>(s.kind)];
-  if (slot) return *slot;
-  slot = std::make_unique<WalkerClips>();
-  const Walker* sp = &s;
-  slot->move = {"move", s.cycle, true, [sp](SceneObject& root, float t) {
-                  if (Rig* r = FindRig(root)) {
-                    r->Rest();
-                    PoseMove(*r, *sp, t);
-                  }
-                }};
-  float alen = Brute(s) ? 1.1f : 0.9f;
-  slot->attack = {"attack", alen, true, [sp, alen](SceneObject& root, float t) {
-                    if (Rig* r = FindRig(root)) {
-                      r->Rest();
-                      PoseAttack(*r, *sp, t, alen);
-                    }
-                  }};
-  slot->die = {"die", 1.3f, false, [sp](SceneObject& root, float t) {
-                 if (Rig* r = FindRig(root)) {
-                   r->Rest();
-                   PoseDie(*r, *sp, t);
-                 }
-               }};
-  return *slot;
+WalkerClips BuildClips(ZOMBIE kind) {
+  const Walker* sp = &WalkerOf(kind);
+  float alen = Brute(*sp) ? 1.1f : 0.9f;
+  return {PoseClip("move", sp->cycle, true, [sp](Rig& r, float t) { PoseMove(r, *sp, t); }),
+          PoseClip("attack", alen, true, [sp, alen](Rig& r, float t) { PoseAttack(r, *sp, t, alen); }),
+          PoseClip("die", 1.3f, false, [sp](Rig& r, float t) { PoseDie(r, *sp, t); })};
 }
 
 }  // namespace
@@ -789,7 +769,7 @@ ZombieRig BuildWalker(engine::World& world, Transform* root, ZOMBIE kind) {
 }
 
 const AnimationClip* WalkerClip(ZOMBIE kind, std::string_view state) {
-  const WalkerClips& c = Clips(WalkerOf(kind));
+  const WalkerClips& c = ClipsOfKind(kind, BuildClips);
   if (state == "move") return &c.move;
   if (state == "attack") return &c.attack;
   if (state == "die") return &c.die;
