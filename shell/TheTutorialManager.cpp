@@ -130,12 +130,13 @@ bool TheTutorialManager::IsConducting() const { return CURRENT_STEP_TUTORIAL != 
 void TheTutorialManager::SetActive(SceneObject* obj, bool active, float timedelay) {
   if (!obj) return;
   std::erase_if(pending_, [](const RoutineHandle& h) { return !h.Valid(); });
-  pending_.push_back(StartRoutine(IeSetActive(obj, active, timedelay)));
+  pending_.push_back(StartRoutine(IeSetActive(obj->handle(), active, timedelay)));
 }
 
-Routine TheTutorialManager::IeSetActive(SceneObject* obj, bool active, float timedelay) {
+// The object may go with a scene change during the wait.
+Routine TheTutorialManager::IeSetActive(ObjectHandle obj, bool active, float timedelay) {
   co_await WaitForSeconds(timedelay);
-  obj->SetActive(active);
+  if (SceneObject* o = world().Get(obj)) o->SetActive(active);
 }
 
 void TheTutorialManager::StartTutorial(TUTORIAL tutorial) {

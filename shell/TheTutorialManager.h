@@ -61,7 +61,7 @@ class TheTutorialManager : public Component {
   void OnDestroy() override;
 
  private:
-  Routine IeSetActive(SceneObject* obj, bool active, float timedelay);
+  Routine IeSetActive(ObjectHandle obj, bool active, float timedelay);
   Routine IeWatchTaps();
   void FindMainCamera();
   bool subscribed_ = false;
