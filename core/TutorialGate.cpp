@@ -2,7 +2,11 @@
 
 namespace {
 TutorialInputTest g_test = nullptr;
-}
+TutorialRunningTest g_weapon = nullptr;
+}  // namespace
 
 bool TutorialAllowsInput() { return !g_test || g_test(); }
 void SetTutorialInputTest(TutorialInputTest test) { g_test = test; }
+
+bool WeaponTutorialRunning() { return g_weapon && g_weapon(); }
+void SetWeaponTutorialTest(TutorialRunningTest test) { g_weapon = test; }

@@ -6,3 +6,10 @@ using TutorialInputTest = bool (*)();
 
 bool TutorialAllowsInput();
 void SetTutorialInputTest(TutorialInputTest test);  // null removes it
+
+// Whether the armory's tutorial has begun and is not finished (the armory keeps its
+// tabs locked meanwhile). The tutorial manager installs the answer; without one, no.
+using TutorialRunningTest = bool (*)();
+
+bool WeaponTutorialRunning();
+void SetWeaponTutorialTest(TutorialRunningTest test);  // null removes it

@@ -5,7 +5,7 @@
 #include "audio/MusicManager.h"
 #include "audio/TheSoundManager.h"
 #include "shell/TheUiManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 using SOUND = TheSoundManager::SOUND;
 

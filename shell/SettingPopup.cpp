@@ -1,7 +1,7 @@
 #include "shell/MenuKit.h"
 #include "shell/Popups.h"
 #include "shell/Setting.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace {
 // Kept in the popup for when they get something to do, but not shown.

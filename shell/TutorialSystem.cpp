@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "progress/TheDataManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace {
 
