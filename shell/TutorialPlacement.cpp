@@ -108,7 +108,9 @@ HintPlacement PlaceHint(const HintScene& s) {
   const std::vector<Vector2> bubbles = hasBubble ? BubbleCandidates(s) : std::vector<Vector2>{c};
   for (size_t bi = 0; bi < bubbles.size(); ++bi) {
     const HintRect box = HintRect::Around(bubbles[bi], s.bubbleSize);
-    const float boxCost = hasBubble ? Covering(box, s) + kOnRing * box.Overlap(s.ring) + kAway * std::max(0.0f, Gap(box, s.ring) - kGap) : 0;
+    // The preferred place is meant to be off the ring.
+    const float away = bi == 0 && s.prefer ? 0 : kAway * std::max(0.0f, Gap(box, s.ring) - kGap);
+    const float boxCost = hasBubble ? Covering(box, s) + kOnRing * box.Overlap(s.ring) + away : 0;
     for (size_t hi = 0; hi < hands.size(); ++hi) {
       float cost = boxCost + hands[hi].cost;
       if (hasBubble) {
