@@ -114,25 +114,39 @@ void World::FreeObjectSlot(SceneObject* o) {
   freeSlots_.push_back(o->handle_.index);
 }
 
+SceneObject* World::Instantiate(const Prefab& prefab, Transform* parent) {
+  return Build(prefab, parent, nullptr, 0);
+}
+
+SceneObject* World::Instantiate(const Prefab* prefab, Transform* parent) {
+  return prefab ? Build(*prefab, parent, nullptr, 0) : nullptr;
+}
+
 SceneObject* World::Instantiate(const Prefab& prefab, Vector3 position, float rotation,
                                 Transform* parent) {
+  return Build(prefab, parent, &position, rotation);
+}
+
+SceneObject* World::Instantiate(const Prefab* prefab, Vector3 position, float rotation,
+                                Transform* parent) {
+  return prefab ? Build(*prefab, parent, &position, rotation) : nullptr;
+}
+
+SceneObject* World::Build(const Prefab& prefab, Transform* parent, const Vector3* position,
+                          float rotation) {
   CurrentScope scope(this);
   ++buildDepth_;
   SceneObject* root = prefab.build(*this);
   --buildDepth_;
   if (root) {
     if (parent) root->transform.SetParent(parent, false);
-    root->transform.SetPosition(position);
-    root->transform.SetRotation(rotation);
+    if (position) {
+      root->transform.SetPosition(*position);
+      root->transform.SetRotation(rotation);
+    }
   }
   if (buildDepth_ == 0) ActivatePending();
   return root;
-}
-
-SceneObject* World::Instantiate(const Prefab* prefab, Vector3 position, float rotation,
-                                Transform* parent) {
-  if (!prefab) return nullptr;
-  return Instantiate(*prefab, position, rotation, parent);
 }
 
 void World::ActivatePending() {
@@ -643,6 +657,9 @@ void World::SetAudio(AudioOut* out) { audio_ = out ? out : nullAudio_.get(); }
 
 // ---------------------------------------------------------------- statics
 
+SceneObject* Instantiate(const Prefab* prefab, Transform* parent) {
+  return World::Current().Instantiate(prefab, parent);
+}
 SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation, Transform* parent) {
   return World::Current().Instantiate(prefab, position, rotation, parent);
 }

@@ -48,6 +48,11 @@ class World {
 
   // ---- objects
   SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+  // Builds a template's tree. Without a position the root keeps the placement its
+  // template gives it (under `parent`, as its local placement); with one, the root
+  // is put at that world position and turned to that angle.
+  SceneObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  SceneObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr);
   SceneObject* Instantiate(const Prefab& prefab, Vector3 position, float rotation = 0,
                            Transform* parent = nullptr);
   SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation = 0,
@@ -192,6 +197,7 @@ class World {
   void CollectDestroyed(SceneObject* o, std::vector<SceneObject*>& out);
   void DestroyNow(std::vector<SceneObject*>& victims);
   void TearDown();
+  SceneObject* Build(const Prefab& prefab, Transform* parent, const Vector3* position, float rotation);
   void TakeSlot(SceneObject* o);
   void FreeObjectSlot(SceneObject* o);
   bool Owns(const Component* owner, ObjectHandle object) const;
@@ -224,6 +230,7 @@ class World {
 };
 
 // Static helpers in the style the game code uses.
+SceneObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr);
 SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation = 0,
                          Transform* parent = nullptr);
 void Destroy(SceneObject* object);

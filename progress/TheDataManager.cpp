@@ -105,12 +105,17 @@ void TheDataManager::Init() {
 }
 
 void TheDataManager::LoadDataPlayer() {
+  Files::RemoveStaleTemps(PATH_OF_PLAYER_DATA_XML);
+  Files::RemoveStaleTemps(BackupPath());
   if (Preferences::GetInt(kFirstTime) == 0) {
+    // No first-run flag: a new install, or preferences lost on their own (on a
+    // desktop they live in another folder than the save). A save found here is the
+    // player's progress: it is loaded, never deleted.
     Preferences::SetInt(kFirstTime, 1);
     Preferences::Save();
-    // A save that outlives the preferences belongs to an earlier install.
-    if (Files::Exists(PATH_OF_PLAYER_DATA_XML)) Files::Remove(PATH_OF_PLAYER_DATA_XML);
-    if (Files::Exists(BackupPath())) Files::Remove(BackupPath());
+    if (Files::Exists(PATH_OF_PLAYER_DATA_XML))
+      Log::Warning("the preferences had no first-run flag; loading the save " + PATH_OF_PLAYER_DATA_XML +
+                   " and writing the flag again");
   }
   Log::Info(PATH_OF_PLAYER_DATA_XML);
   if (!Files::Exists(PATH_OF_PLAYER_DATA_XML)) {
@@ -143,10 +148,8 @@ std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::DeserialzerPlayer
 std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::RecoverFromUnreadableSave(
     const std::string& why) {
   // Keep the unreadable file for support; never overwrite an earlier one.
-  std::string kept = PATH_OF_PLAYER_DATA_XML + ".corrupt";
-  for (int i = 1; Files::Exists(kept); ++i) kept = PATH_OF_PLAYER_DATA_XML + ".corrupt." + std::to_string(i);
-  if (!Files::Rename(PATH_OF_PLAYER_DATA_XML, kept) && !Files::Copy(PATH_OF_PLAYER_DATA_XML, kept))
-    kept = "nowhere (cannot rename or copy it)";
+  std::string kept = Files::KeepAside(PATH_OF_PLAYER_DATA_XML, ".corrupt");
+  if (kept.empty()) kept = "nowhere (cannot rename or copy it)";
 
   std::string head = "SERIALZER: save " + PATH_OF_PLAYER_DATA_XML + " unreadable (" + why + "), kept as " + kept;
   auto data = std::make_unique<ThePlayerData>();

@@ -233,12 +233,15 @@ TEST_F(SaveFileTest, AWriterKilledBeforeTheRenameLeavesTheLastSave) {
 TEST_F(SaveFileTest, AFailedWriteKeepsThePreviousFileAndSaysWhy) {
   StartGame();
   const auto before = engine::Files::Read(SavePath());
-  std::filesystem::create_directory(SavePath() + ".tmp");  // the temp file cannot be made
+  engine::Files::InjectWriteError(ENOSPC);  // a full disk
   Record().iGem = 12345;
   EXPECT_FALSE(TheDataManager::Instance->SaveDataPlayer());
+  engine::Files::InjectWriteError(0);
   EXPECT_EQ(engine::Files::Read(SavePath()), before);
   EXPECT_TRUE(engine::Log::Contains("SERIALZER: SAVE FAILED, kept the previous file"));
-  std::filesystem::remove(SavePath() + ".tmp");
+  EXPECT_TRUE(engine::Log::Contains("No space left on device"));
+  for (const auto& e : std::filesystem::directory_iterator(dir + "/data"))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "no temp file left: " << e.path();
 }
 
 TEST_F(SaveFileTest, ThePassPhraseComesFromTheSettingAndIsNeverLogged) {
