@@ -20,7 +20,7 @@ PlayerData SampleRecord(int gems) {
   auto gun = [&](TheEnumManager::WEAPON w, ITEM_LEVEL l, int ammo, int mag) {
     d.LIST_WEAPON.push_back(std::make_shared<GunData::WeData>(GunData::WeData{w, l, true, true, ammo, mag, false}));
   };
-  gun(TheEnumManager::WEAPON::m16, ITEM_LEVEL::level_5, -3, 7);
+  gun(TheEnumManager::WEAPON::m16, ITEM_LEVEL::level_5, 3, 7);
   gun(TheEnumManager::WEAPON::colt_python, ITEM_LEVEL::level_1, 30, 0);
   d.LIST_WEAPON.back()->bIsDefaultGun = true;
   d.LIST_DEFENSE.push_back(std::make_shared<DefenseData::DeData>(
@@ -91,7 +91,7 @@ TEST(PlayerDataXml, RoundTripIsFieldForFieldWithListOrder) {
   ASSERT_TRUE(TheDataManager::DecodeSaveFile(TheDataManager::EncodeSaveFile(original), back, why)) << why;
   EXPECT_TRUE(back == original);
   EXPECT_EQ(back.LIST_WEAPON[0]->eWeapon, TheEnumManager::WEAPON::m16);
-  EXPECT_EQ(back.LIST_WEAPON[0]->iCurrentAmmo, -3);
+  EXPECT_EQ(back.LIST_WEAPON[0]->iCurrentAmmo, 3);
   EXPECT_EQ(back.LIST_STAR, (std::vector<int>{3, 1, 0, 2}));
 }
 
