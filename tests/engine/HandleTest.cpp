@@ -16,7 +16,7 @@ void Step(World& w, int frames) {
 // Keeps another object by handle across a wait, as game routines do.
 struct Keeper : Component {
   std::vector<bool> found;  // after each wait: was the kept object still there?
-  int locals = 0;
+  static inline int locals = 0;  // routine locals alive; read after the keeper is gone
   struct Local {
     int* n;
     explicit Local(int* p) : n(p) { ++*n; }
@@ -81,10 +81,10 @@ TEST(Handles, ARoutineWhoseObjectsDieDuringAWait) {
   EXPECT_EQ(keeper->found, (std::vector<bool>{false})) << "the kept object is gone, and said so";
 
   // The routine's own object dies: the routine goes with it, locals and all.
-  EXPECT_EQ(keeper->locals, 1);
+  EXPECT_EQ(Keeper::locals, 1);
   world.Destroy(keeper->gameObject());
   Step(world, 1);
-  EXPECT_EQ(keeper->locals, 0);
+  EXPECT_EQ(Keeper::locals, 0);
   EXPECT_EQ(world.RunningRoutineCount(), 0u);
 }
 
