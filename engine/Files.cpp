@@ -138,9 +138,10 @@ void RemoveStaleTemps(const std::string& path) {
   ::closedir(d);
 }
 
-std::string KeepAside(const std::string& path, const std::string& suffix) {
+std::string KeepAside(const std::string& path, const std::string& suffix, bool copy) {
   std::string kept = path + suffix;
   for (int i = 1; Exists(kept); ++i) kept = path + suffix + "." + std::to_string(i);
+  if (copy && !IsFolder(path) && Copy(path, kept)) return kept;
   if (Rename(path, kept) || Copy(path, kept)) return kept;
   return "";
 }

@@ -20,8 +20,9 @@ bool WriteAtomic(const std::string& path, const std::string& data, std::string* 
 void RemoveStaleTemps(const std::string& path);
 // Moves path aside to path + suffix (or path + suffix + ".1", ".2", ... when that is
 // taken: an earlier one is never replaced). Returns the name used, or "" when the
-// file could be neither renamed nor copied.
-std::string KeepAside(const std::string& path, const std::string& suffix);
+// file could be neither renamed nor copied. copy: a file stays where it is too (a
+// folder is still moved), so nothing is missing until a new file replaces it.
+std::string KeepAside(const std::string& path, const std::string& suffix, bool copy = false);
 bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);
 bool Remove(const std::string& path);

@@ -7,6 +7,7 @@
 #include "core/GameUi.h"
 #include "core/TutorialGate.h"
 #include "core/UiKit.h"
+#include "progress/Amounts.h"
 #include "progress/PlayerRecord.h"
 
 namespace armory {
@@ -21,7 +22,7 @@ bool PayGems(int price) {
     NoteNoGem();
     return false;
   }
-  pd->iGem -= price;
+  pd->iGem = SubClamped(pd->iGem, price);
   TheEventManager::PostEvent_OnUpdatedBoard();
   return true;
 }
