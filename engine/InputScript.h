@@ -3,7 +3,9 @@
 //   SECONDS press|move|release X Y    (pixels of the 1920 x 1080 reference screen,
 //                                      origin top-left)
 //   SECONDS key NAME
+//   SECONDS wheel X Y NOTCHES
 // Blank lines and lines starting with '#' are ignored. Times never go backwards.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,13 @@ class InputScript {
   // False with "line N: reason" in error for the first bad line.
   static bool Parse(const std::string& text, InputScript& out, std::string& error);
   static bool Load(const std::string& path, InputScript& out, std::string& error);
+  // Every event the parser takes, for the program's help; kept beside Parse so that
+  // the two never drift apart.
+  struct EventForm {
+    const char* form;     // "SECONDS key NAME"
+    const char* meaning;  // "a key pressed and released"
+  };
+  static std::span<const EventForm> EventForms();
   // Appends the events due at time now (converted to window pixels of the world).
   void Feed(double now, const World& world, std::vector<InputEvent>& out);
   bool Finished() const { return next_ >= entries_.size(); }
