@@ -17,7 +17,6 @@ using WEAPON = TheEnumManager::WEAPON;
 namespace {
 
 constexpr double kLine = 2.6;
-constexpr double kOut = kLine / 2 + 0.3;
 
 const Rgba kMetal = Hex(0x43474f), kDark = Hex(0x26282d), kWood = Hex(0x93602f), kSteel = Hex(0xa8b0bc),
            kOlive = Hex(0x5b6b3a), kBrass = Hex(0xd8a840);

@@ -457,7 +457,7 @@ void RegisterHudArt() {
   AddUi("ui/shell_bar", 320, 88,
         [](cairo_t* cr, double w, double h) { PaintAmmo(cr, w, h, Ammo::Generic); });
   // Empty magazines: the full picture's shape in dark grey.
-  constexpr Rgba kEmpty = Hex(0x23262c, 0.9);
+  static constexpr Rgba kEmpty = Hex(0x23262c, 0.9);
   AddUi("ui/shell_black", 320, 88,
         [](cairo_t* cr, double, double) { PaintSilhouette(cr, "ui/shell_bar", kEmpty); });
   const Ammo perGun[kGunCount] = {Ammo::Revolver, Ammo::Shells, Ammo::BigShells, Ammo::P90,

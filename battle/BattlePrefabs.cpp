@@ -180,7 +180,7 @@ SceneObject* BuildLevel(World& w, int number) {
   return root;
 }
 
-// The battle instantiates a line at the origin; its picture keeps its own place along
+// A line's root stays at the origin; its picture keeps its own place along
 // the line under that root.
 SceneObject* BuildDefense(World& w, std::string_view name, std::string_view sprite, Vector3 at) {
   SceneObject* o = w.CreateObject(std::string(name));

@@ -16,7 +16,7 @@ void DefenseSystems::Init() {
       UnitDefense u;
       u._defense = rec.eDefense;
       u.fDefenseValue = static_cast<float>(d->GetDefense(rec.eLevel));
-      if (!rec.bDefault) u.objDefense = Instantiate(d->bjPrefab, {0, 0, 0});
+      if (!rec.bDefault) u.objDefense = Instantiate(d->bjPrefab);
       LIST_DEFENSE.push_back(u);
     }
   }
@@ -66,7 +66,7 @@ void DefenseSystems::Reduce(float damage) {
   if (game) game->ShowHpBar(f, HpText());
   TheObjectPoolingManager* pools = TheObjectPoolingManager::Instance;
   auto fire = [&](const Prefab* p) {
-    if (pools) Instantiate(p, {0, 0, 0});
+    if (pools) Instantiate(p);  // each fire has its own place on the line
   };
   if (f < 0.6f && iIndexOfFireOfHome == 1) {
     fire(pools ? pools->preabFireOfHome_level1 : nullptr);

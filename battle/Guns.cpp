@@ -70,7 +70,7 @@ void Gun_Fire::Shot() {
 }
 
 void Gun_Electric::Init() {
-  objElectricLine = Instantiate(objElectricLinePrefab, {0, 0, 0});
+  objElectricLine = Instantiate(objElectricLinePrefab);
   line_renderer = objElectricLine ? objElectricLine->GetComponent<ElectricLine>() : nullptr;
 }
 

@@ -74,7 +74,7 @@ void MainCode_Gameplay::OnDestroy() {
 void MainCode_Gameplay::LoadLevel(int _level) {
   const Prefab* p = Prefabs::Find("Levels/Level_" + std::to_string(_level));
   if (!p) p = Prefabs::Find("Levels/Level_1");
-  level_ = Instantiate(p, {0, 0, 0});
+  level_ = Instantiate(p);
 }
 
 void MainCode_Gameplay::OnEnable() {

@@ -67,7 +67,7 @@ void TheEffectManager::EffectOfSupport(SUPPORT support, Vector2 pos) {
       TheSoundManager::PlaySound(SOUND::sfx_explosion_bigbomb);
       EffectCamera::ShakingCamera(LEVEL::level_6);
       if (TheObjectPoolingManager::Instance)
-        Instantiate(TheObjectPoolingManager::Instance->prefabWhitOfBigBom, {0, 0, 0});
+        Instantiate(TheObjectPoolingManager::Instance->prefabWhitOfBigBom);
       break;
   }
   if (_effectOfSupport) _effectOfSupport->SetActive(true);

@@ -10,7 +10,7 @@ void WeaponSystems::Init(const std::vector<GunData*>& list, Soldier* soldier) {
   for (GunData* g : list) {
     Weapon w;
     w.GUN_DATA = g;
-    w.objHandWeapon = Instantiate(g->objPrefabHand, {0, 0, 0});
+    w.objHandWeapon = Instantiate(g->objPrefabHand);
     if (w.objHandWeapon) {
       w.objHandWeapon->SetActive(false);
       if (soldier) soldier->SetPosForHandGun(w.objHandWeapon);

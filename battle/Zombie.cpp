@@ -241,12 +241,12 @@ void Zombie::ShowHpBar(float f) {
 }
 
 void Zombie::SetBossActive(SceneObject* obj, bool active, float delay) {
-  StartRoutine(IeSetActive(obj, active, delay));
+  if (obj) StartRoutine(IeSetActive(obj->handle(), active, delay));
 }
 
-Routine Zombie::IeSetActive(SceneObject* obj, bool active, float delay) {
+Routine Zombie::IeSetActive(ObjectHandle obj, bool active, float delay) {
   co_await WaitForSeconds(delay);
-  if (obj) obj->SetActive(active);
+  if (SceneObject* o = world().Get(obj)) o->SetActive(active);
 }
 
 void Zombie::OnEnable() {

@@ -86,7 +86,7 @@ class Zombie : public Component {
   Routine IeGetFreeze(float _time);
   Routine IeGetPoison(float _time, int _basedamage);
   Routine IeBossDie();
-  Routine IeSetActive(SceneObject* obj, bool active, float delay);
+  Routine IeSetActive(ObjectHandle obj, bool active, float delay);
   void RemoveFire();
 
  private:

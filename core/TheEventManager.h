@@ -4,6 +4,8 @@
 //
 //   TheEventManager::OnZombieDie.Subscribe<&TheZombieManager::HandleZombieDie>(this);
 //   TheEventManager::ZombieEvent_Die(this);
+#include <string>
+
 #include "core/GameEvent.h"
 #include "core/PopupId.h"
 #include "core/TheEnumManager.h"
@@ -51,6 +53,9 @@ struct TheEventManager {
   static inline ::GameEvent<PopupId> OnShowPopup;
   static inline ::GameEvent<PopupId> OnHidePopup;
   static inline ::GameEvent<TheEnumManager::SUPPORT, Vector2> OnSupportCompleted;
+  // A message for the player about their files: a save that failed, a damaged file
+  // kept aside. Shown over whatever screen is up; play goes on.
+  static inline ::GameEvent<const std::string&> OnPlayerNotice;
 
   static void ZombieEvent_Die(Zombie* z) { OnZombieDie.Post(z); }
   static void ZombieEvent_Born(Zombie* z) { OnZombieBorn.Post(z); }
@@ -84,4 +89,5 @@ struct TheEventManager {
   static void PostEvent_OnSupportCompleted(TheEnumManager::SUPPORT s, Vector2 _pos) {
     OnSupportCompleted.Post(s, _pos);
   }
+  static void PostEvent_OnPlayerNotice(const std::string& text) { OnPlayerNotice.Post(text); }
 };

@@ -7,7 +7,10 @@ void TheObjectPoolingManager::Awake() {
   }
   Instance = this;
   iTotalObjectPooling = static_cast<int>(LIST_POOLING_OBECJT.size());
-  for (PoolingObject& p : LIST_POOLING_OBECJT) p.Init();
+  for (PoolingObject& p : LIST_POOLING_OBECJT) {
+    p.world_ = &world();
+    p.Init();
+  }
 }
 
 void TheObjectPoolingManager::OnDestroy() {
@@ -21,25 +24,38 @@ TheObjectPoolingManager::PoolingObject* TheObjectPoolingManager::GetObjectPoolin
   return nullptr;
 }
 
-SceneObject* TheObjectPoolingManager::PoolingObject::Create() {
-  SceneObject* o = World::Current().Instantiate(objPrefab, kParking);
-  if (o) o->SetActive(false);
-  return o;
+ObjectHandle TheObjectPoolingManager::PoolingObject::Create() {
+  World& w = world_ ? *world_ : World::Current();
+  SceneObject* o = w.Instantiate(objPrefab, kParking);
+  if (!o) return {};
+  o->SetActive(false);
+  return o->handle();
 }
 
 void TheObjectPoolingManager::PoolingObject::Init() {
   iTotalObject = static_cast<int>(LIST_POOL.size());
-  for (SceneObject*& slot : LIST_POOL) slot = Create();
+  for (ObjectHandle& slot : LIST_POOL) slot = Create();
 }
 
 SceneObject* TheObjectPoolingManager::PoolingObject::GetObject() {
+  World& w = world_ ? *world_ : World::Current();
+  int gone = -1;  // the first entry whose object was destroyed
   for (int i = 0; i < iTotalObject; ++i) {
-    SceneObject* o = LIST_POOL[static_cast<size_t>(i)];
-    if (o && !o->IsDestroyed() && !o->activeInHierarchy()) return o;
+    SceneObject* o = w.Get(LIST_POOL[static_cast<size_t>(i)]);
+    if (!o || o->IsDestroyed()) {
+      if (gone < 0) gone = i;
+      continue;
+    }
+    if (!o->activeInHierarchy()) return o;
   }
-  SceneObject* o = Create();
+  ObjectHandle h = Create();
+  SceneObject* o = w.Get(h);
   if (!o) return nullptr;
-  LIST_POOL.push_back(o);
-  ++iTotalObject;
+  if (gone >= 0) {
+    LIST_POOL[static_cast<size_t>(gone)] = h;  // takes the place of the lost one
+  } else {
+    LIST_POOL.push_back(h);
+    ++iTotalObject;
+  }
   return o;
 }

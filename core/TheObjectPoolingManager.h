@@ -2,6 +2,8 @@
 // The battle scene's pools of short-lived objects (bullets, effects, texts), keyed
 // by POOLING_OBJECT. A free object is an inactive one; an object returns to its pool
 // by deactivating itself. Pools grow by one when all objects are busy, never shrink.
+// A pool holds handles: an object destroyed elsewhere (with a parent it was lent to,
+// say) is noticed and replaced, never read.
 //
 // Configure LIST_POOLING_OBECJT (key, template, initial size as LIST_POOL's length)
 // before the manager awakes: inside a scene or template builder (Awake runs after
@@ -17,7 +19,7 @@ class TheObjectPoolingManager : public Component {
     TheEnumManager::POOLING_OBJECT ePoollingObject = TheEnumManager::POOLING_OBJECT::bullet;
     const Prefab* objPrefab = nullptr;
     // Its length as configured is the initial size; Init replaces the entries.
-    std::vector<SceneObject*> LIST_POOL;
+    std::vector<ObjectHandle> LIST_POOL;
     int iTotalObject = 0;
 
     // A pool of `count` slots (the configured size) for a template.
@@ -25,7 +27,7 @@ class TheObjectPoolingManager : public Component {
       PoolingObject p;
       p.ePoollingObject = key;
       p.objPrefab = prefab;
-      p.LIST_POOL.assign(static_cast<size_t>(count < 0 ? 0 : count), nullptr);
+      p.LIST_POOL.assign(static_cast<size_t>(count < 0 ? 0 : count), ObjectHandle{});
       return p;
     }
 
@@ -35,7 +37,9 @@ class TheObjectPoolingManager : public Component {
     SceneObject* GetObject();
 
    private:
-    SceneObject* Create();
+    friend class TheObjectPoolingManager;
+    ObjectHandle Create();
+    World* world_ = nullptr;  // the manager's world
   };
 
   static inline TheObjectPoolingManager* Instance = nullptr;

@@ -6,9 +6,14 @@ namespace engine {
 
 class Preferences {
  public:
-  // Loads the file (a missing or unreadable file gives empty preferences).
+  // Loads the file. A missing file gives empty preferences; so does a damaged one,
+  // which is first kept aside as <path>.corrupt (never replacing an earlier one),
+  // with a log line saying so.
   static void Open(const std::string& path);
   static const std::string& Path();
+  // What Open found wrong with the file and did about it, for the player; empty when
+  // the file was fine or absent.
+  static const std::string& OpenProblem();
   static int GetInt(const std::string& key, int fallback = 0);
   static float GetFloat(const std::string& key, float fallback = 0.0f);
   static std::string GetString(const std::string& key, const std::string& fallback = "");
@@ -18,7 +23,8 @@ class Preferences {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  static bool Save();
+  // False (and a log line) when the file cannot be written; memory keeps the values.
+  static bool Save(std::string* error = nullptr);
   // Forgets everything in memory without touching the file (tests).
   static void ResetInMemory();
 };

@@ -60,22 +60,29 @@ void ReserveRoutineFrames(std::size_t maxFrameBytes, int count) {
   }
 }
 
+namespace {
+// A routine's waits read the clock of the world that runs it, whichever is current.
+const TimeState& ClockOf(const Routine::promise_type& p) {
+  return p.world ? p.world->time() : World::Current().time();
+}
+}  // namespace
+
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
   p.wait = WaitKind::Scaled;
-  p.until = World::Current().time().Time() + seconds;
+  p.until = ClockOf(p).Time() + seconds;
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
   p.wait = WaitKind::Realtime;
-  p.until = World::Current().time().UnscaledTime() + seconds;
+  p.until = ClockOf(p).UnscaledTime() + seconds;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
   p.wait = WaitKind::NextFrame;
-  p.frame = World::Current().time().FrameCount();
+  p.frame = ClockOf(p).FrameCount();
 }
 
 }  // namespace engine

@@ -14,11 +14,14 @@
 
 namespace engine {
 
+class World;
+
 enum class WaitKind : uint8_t { None, Scaled, Realtime, NextFrame };
 
 class Routine {
  public:
   struct promise_type {
+    World* world = nullptr;  // the world running it: its clock times the waits
     WaitKind wait = WaitKind::None;
     double until = 0;
     uint64_t frame = 0;

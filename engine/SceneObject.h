@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ class SceneObject {
 
   World& world() const { return *world_; }
   uint64_t Id() const { return id_; }
+  // What to keep instead of this pointer across frames: World::Get(handle) answers
+  // null once the object is gone.
+  ObjectHandle handle() const { return handle_; }
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
@@ -78,6 +82,7 @@ class SceneObject {
 
   World* world_;
   uint64_t id_;
+  ObjectHandle handle_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool constructing_ = false;

@@ -11,16 +11,31 @@
 
 namespace engine {
 namespace {
-World* g_current = nullptr;
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> live;
+  return live;
 }
+World* g_running = nullptr;  // the world inside Frame or a call into its objects
+}  // namespace
+
+// Makes a world current for the static facades while it runs its objects' code.
+class World::CurrentScope {
+ public:
+  explicit CurrentScope(World* w) : saved_(g_running) { g_running = w; }
+  ~CurrentScope() { g_running = saved_; }
+  CurrentScope(const CurrentScope&) = delete;
+  CurrentScope& operator=(const CurrentScope&) = delete;
+
+ private:
+  World* saved_;
+};
 
 World::World()
     : ui_(std::make_unique<UiSystem>(*this)),
       physics_(std::make_unique<Physics2D>(*this)),
       nullAudio_(std::make_unique<NullAudio>()) {
   audio_ = nullAudio_.get();
-  previous_ = g_current;
-  g_current = this;
+  LiveWorlds().push_back(this);
   updateList_.reserve(1024);
   newUpdate_.reserve(256);
   pendingStart_.reserve(256);
@@ -30,7 +45,14 @@ World::World()
 }
 
 World::~World() {
-  g_current = this;
+  {
+    CurrentScope scope(this);
+    TearDown();
+  }
+  std::erase(LiveWorlds(), this);
+}
+
+void World::TearDown() {
   for (auto& o : objects_) o->pendingDestroy_ = false;
   destroyQueue_.clear();
   std::vector<SceneObject*> all;
@@ -40,11 +62,14 @@ World::~World() {
   for (auto& slot : routines_)
     if (slot.inUse && slot.handle) slot.handle.destroy();
   routines_.clear();
-  g_current = previous_;
 }
 
-World& World::Current() { return *g_current; }
-World* World::CurrentOrNull() { return g_current; }
+World& World::Current() { return *CurrentOrNull(); }
+World* World::CurrentOrNull() {
+  if (g_running) return g_running;
+  auto& live = LiveWorlds();
+  return live.empty() ? nullptr : live.back();
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -52,6 +77,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
   auto owned = std::make_unique<SceneObject>(*this, std::move(name), nextId_++);
   SceneObject* o = owned.get();
   objects_.push_back(std::move(owned));
+  TakeSlot(o);
   if (parent) {
     o->transform.parent_ = parent;
     parent->children_.push_back(&o->transform);
@@ -65,24 +91,62 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
   return o;
 }
 
+void World::TakeSlot(SceneObject* o) {
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  ObjectSlot& s = slots_[index];
+  s.object = o;
+  s.generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
+  o->handle_ = {index, s.generation};
+}
+
+void World::FreeObjectSlot(SceneObject* o) {
+  ObjectSlot& s = slots_[o->handle_.index];
+  if (s.object != o) return;
+  s.object = nullptr;
+  ++s.generation;  // old handles stop matching at once
+  freeSlots_.push_back(o->handle_.index);
+}
+
+SceneObject* World::Instantiate(const Prefab& prefab, Transform* parent) {
+  return Build(prefab, parent, nullptr, 0);
+}
+
+SceneObject* World::Instantiate(const Prefab* prefab, Transform* parent) {
+  return prefab ? Build(*prefab, parent, nullptr, 0) : nullptr;
+}
+
 SceneObject* World::Instantiate(const Prefab& prefab, Vector3 position, float rotation,
                                 Transform* parent) {
+  return Build(prefab, parent, &position, rotation);
+}
+
+SceneObject* World::Instantiate(const Prefab* prefab, Vector3 position, float rotation,
+                                Transform* parent) {
+  return prefab ? Build(*prefab, parent, &position, rotation) : nullptr;
+}
+
+SceneObject* World::Build(const Prefab& prefab, Transform* parent, const Vector3* position,
+                          float rotation) {
+  CurrentScope scope(this);
   ++buildDepth_;
   SceneObject* root = prefab.build(*this);
   --buildDepth_;
   if (root) {
     if (parent) root->transform.SetParent(parent, false);
-    root->transform.SetPosition(position);
-    root->transform.SetRotation(rotation);
+    if (position) {
+      root->transform.SetPosition(*position);
+      root->transform.SetRotation(rotation);
+    }
   }
   if (buildDepth_ == 0) ActivatePending();
   return root;
-}
-
-SceneObject* World::Instantiate(const Prefab* prefab, Vector3 position, float rotation,
-                                Transform* parent) {
-  if (!prefab) return nullptr;
-  return Instantiate(*prefab, position, rotation, parent);
 }
 
 void World::ActivatePending() {
@@ -123,12 +187,14 @@ SceneObject* World::Find(std::string_view name) const {
 
 void World::OnActiveChanged(SceneObject* o) {
   if (o->constructing_) return;
+  CurrentScope scope(this);
   Transform* p = o->transform.parent_;
   SetActiveRecursive(o, !p || p->gameObject()->activeInHierarchy_);
 }
 
 void World::OnParentChanged(SceneObject* o) {
   if (o->constructing_) return;
+  CurrentScope scope(this);
   Transform* p = o->transform.parent_;
   SetActiveRecursive(o, !p || p->gameObject()->activeInHierarchy_);
 }
@@ -139,6 +205,7 @@ void World::OnComponentAttached(SceneObject* o, Component* c) {
   c->OnAttach();
   newUpdate_.push_back(c);
   if (o->constructing_ || !o->activeInHierarchy_) return;
+  CurrentScope scope(this);
   c->awoken_ = true;
   c->Awake();
   if (c->enabled_ && o->activeInHierarchy_ && !c->destroyed_) EnableComponent(c);
@@ -147,6 +214,7 @@ void World::OnComponentAttached(SceneObject* o, Component* c) {
 void World::OnComponentEnabledChanged(Component* c) {
   SceneObject* o = c->owner_;
   if (o->constructing_ || !o->activeInHierarchy_ || !c->awoken_) return;
+  CurrentScope scope(this);
   if (c->enabled_ && !c->onEnableCalled_) EnableComponent(c);
   if (!c->enabled_ && c->onEnableCalled_) DisableComponent(c);
 }
@@ -244,6 +312,7 @@ void World::DestroyNow(std::vector<SceneObject*>& victims) {
     }
     o->transform.parent_ = nullptr;
     o->transform.children_.clear();
+    FreeObjectSlot(o);
   }
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->pendingDestroy_; });
   // Objects queued for destruction by OnDestroy handlers were collected above only if
@@ -304,6 +373,7 @@ int World::ActiveSceneIndex() const {
 }
 
 void World::LoadSceneNow(const std::string& name) {
+  CurrentScope scope(this);
   pendingScene_ = name;
   ProcessSceneLoad();
 }
@@ -329,6 +399,7 @@ void World::ProcessSceneLoad() {
 // ---------------------------------------------------------------- frame
 
 void World::Frame(double realDelta, const std::vector<InputEvent>& events) {
+  CurrentScope scope(this);
   time_.Advance(realDelta);
   input_.BeginFrame();
   for (const InputEvent& e : events) {
@@ -394,8 +465,10 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
     routines_.emplace_back();
   }
   RoutineSlot& s = routines_[index];
+  h.promise().world = this;
   s.handle = h;
   s.owner = owner;
+  s.object = owner->owner_->handle();
   s.generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
   s.inUse = true;
   s.executing = false;
@@ -424,6 +497,7 @@ void World::FreeSlot(uint32_t index) {
   s.inUse = false;
   s.handle = {};
   s.owner = nullptr;
+  s.object = {};
   s.stopRequested = false;
   freeRoutineSlots_.push_back(index);
   if (h) h.destroy();
@@ -464,6 +538,10 @@ void World::RunRoutines() {
   for (uint32_t i = 0; i < routines_.size(); ++i) {
     RoutineSlot& s = routines_[i];
     if (!s.inUse || s.executing || s.lastRunFrame == frame) continue;
+    if (!Owns(s.owner, s.object)) {  // its object went without stopping it
+      FreeSlot(i);
+      continue;
+    }
     auto& p = s.handle.promise();
     bool ready = false;
     switch (p.wait) {
@@ -487,20 +565,25 @@ int World::InternName(std::string_view name) {
   return id;
 }
 
+bool World::Owns(const Component* owner, ObjectHandle object) const {
+  SceneObject* o = Get(object);
+  return o && owner->owner_ == o && !owner->destroyed_;
+}
+
 void World::AddInvoke(Component* owner, int nameId, double delay, double period, bool repeating) {
-  invokes_.push_back({owner, owner->Id(), nameId, time_.Time() + std::max(0.0, delay), period,
+  invokes_.push_back({owner, owner->owner_->handle(), nameId, time_.Time() + std::max(0.0, delay), period,
                       repeating, true});
 }
 
 void World::CancelInvoke(const Component* owner, int nameId) {
   for (auto& e : invokes_)
-    if (e.alive && e.owner == owner && e.ownerId == owner->Id() && (nameId < 0 || e.nameId == nameId))
+    if (e.alive && e.owner == owner && e.object == owner->owner_->handle() && (nameId < 0 || e.nameId == nameId))
       e.alive = false;
 }
 
 bool World::IsInvoking(const Component* owner, int nameId) const {
   for (auto& e : invokes_)
-    if (e.alive && e.owner == owner && e.ownerId == owner->Id() && e.nameId == nameId) return true;
+    if (e.alive && e.owner == owner && e.object == owner->owner_->handle() && e.nameId == nameId) return true;
   return false;
 }
 
@@ -516,6 +599,7 @@ void World::RunInvocations() {
     if (invokes_[i].due > now) continue;
     InvokeEntry& e = invokes_[i];
     Component* owner = e.owner;
+    const ObjectHandle object = e.object;
     int nameId = e.nameId;
     if (e.repeating) {
       e.due += e.period;  // at most once per frame; a long frame catches up later
@@ -523,7 +607,7 @@ void World::RunInvocations() {
       e.alive = false;
       anyDead = true;
     }
-    if (owner->destroyed_ || owner->Id() != e.ownerId) continue;
+    if (!Owns(owner, object)) continue;
     for (auto& [k, fn] : owner->invokables_)
       if (k == nameId) {
         fn();
@@ -558,6 +642,7 @@ Vector2 World::ScreenFromVirtual(Vector2 virt) const {
 }
 
 bool World::SendMessage(std::string_view objectName, std::string_view method, const std::string& text) {
+  CurrentScope scope(this);
   SceneObject* o = Find(objectName);
   if (!o) return false;
   bool any = false;
@@ -572,6 +657,9 @@ void World::SetAudio(AudioOut* out) { audio_ = out ? out : nullAudio_.get(); }
 
 // ---------------------------------------------------------------- statics
 
+SceneObject* Instantiate(const Prefab* prefab, Transform* parent) {
+  return World::Current().Instantiate(prefab, parent);
+}
 SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation, Transform* parent) {
   return World::Current().Instantiate(prefab, position, rotation, parent);
 }

@@ -41,18 +41,31 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world that static facades (Time, Input, ...) refer to: the last one created.
+  // The world that static facades (Time, Input, Instantiate, ...) refer to: the one
+  // running a frame or a call into its objects, otherwise the newest one alive.
   static World& Current();
   static World* CurrentOrNull();
 
   // ---- objects
   SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+  // Builds a template's tree. Without a position the root keeps the placement its
+  // template gives it (under `parent`, as its local placement); with one, the root
+  // is put at that world position and turned to that angle.
+  SceneObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  SceneObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr);
   SceneObject* Instantiate(const Prefab& prefab, Vector3 position, float rotation = 0,
                            Transform* parent = nullptr);
   SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation = 0,
                            Transform* parent = nullptr);
   // Destroy is deferred to the end of the frame (disable, then destroy).
   void Destroy(SceneObject* object);
+  // The object a handle names, or null once it has been destroyed (from the end of
+  // the frame in which Destroy was asked; IsDestroyed() tells the frame before).
+  SceneObject* Get(ObjectHandle handle) const {
+    if (handle.index >= slots_.size()) return nullptr;
+    const ObjectSlot& s = slots_[handle.index];
+    return s.generation == handle.generation ? s.object : nullptr;
+  }
   void DontDestroyOnLoad(SceneObject* object);
   // First active object with that name.
   SceneObject* Find(std::string_view name) const;
@@ -145,9 +158,14 @@ class World {
   void OnComponentEnabledChanged(Component* c);
 
  private:
+  struct ObjectSlot {
+    SceneObject* object = nullptr;
+    uint32_t generation = 0;
+  };
   struct RoutineSlot {
     Routine::Handle handle;
     Component* owner = nullptr;
+    ObjectHandle object;  // the owner's object
     uint32_t generation = 0;
     bool inUse = false;
     bool executing = false;
@@ -155,8 +173,8 @@ class World {
     uint64_t lastRunFrame = 0;
   };
   struct InvokeEntry {
-    Component* owner;
-    uint64_t ownerId;
+    Component* owner;     // read only while `object` is alive
+    ObjectHandle object;  // the owner's object
     int nameId;
     double due;
     double period;
@@ -178,10 +196,18 @@ class World {
   void FreeSlot(uint32_t index);
   void CollectDestroyed(SceneObject* o, std::vector<SceneObject*>& out);
   void DestroyNow(std::vector<SceneObject*>& victims);
+  void TearDown();
+  SceneObject* Build(const Prefab& prefab, Transform* parent, const Vector3* position, float rotation);
+  void TakeSlot(SceneObject* o);
+  void FreeObjectSlot(SceneObject* o);
+  bool Owns(const Component* owner, ObjectHandle object) const;
+  class CurrentScope;
 
   TimeState time_;
   InputState input_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<ObjectSlot> slots_;
+  std::vector<uint32_t> freeSlots_;
   uint64_t nextId_ = 1;
   int buildDepth_ = 0;
   std::vector<SceneObject*> pendingActivation_;
@@ -201,10 +227,10 @@ class World {
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<AudioOut> nullAudio_;
   AudioOut* audio_ = nullptr;
-  World* previous_ = nullptr;
 };
 
 // Static helpers in the style the game code uses.
+SceneObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr);
 SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation = 0,
                          Transform* parent = nullptr);
 void Destroy(SceneObject* object);

@@ -5,6 +5,7 @@
 #include "audio/TheSoundManager.h"
 #include "core/TheEventManager.h"
 #include "core/TutorialGate.h"
+#include "progress/Amounts.h"
 #include "progress/PlayerRecord.h"
 #include "shell/Note.h"
 #include "shell/TheTutorialManager.h"
@@ -30,7 +31,7 @@ bool PayGems(int price) {
     NoteNoGem();
     return false;
   }
-  pd->iGem -= price;
+  pd->iGem = SubClamped(pd->iGem, price);
   TheEventManager::PostEvent_OnUpdatedBoard();
   return true;
 }

@@ -60,14 +60,13 @@ class Fields {
   int Int(const char* field) const {
     const json& v = At(field);
     if (!v.is_number_integer()) w_.Fail(Name(field), std::string("expected an integer, found ") + TypeName(v));
-    auto n = v.get<int64_t>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-      w_.Fail(Name(field), "integer out of range");
-    return static_cast<int>(n);
+    if (!FitsInt(v)) w_.Fail(Name(field), "integer " + v.dump() + " out of range");
+    return v.get<int>();
   }
   float Float(const char* field) const {
     const json& v = At(field);
     if (!v.is_number()) w_.Fail(Name(field), std::string("expected a number, found ") + TypeName(v));
+    if (!FitsFloat(v)) w_.Fail(Name(field), "number " + v.dump() + " out of range");
     return v.get<float>();
   }
   bool Bool(const char* field) const {
@@ -96,6 +95,7 @@ class Fields {
     for (size_t i = 0; i < v.size(); ++i) {
       if (!v[i].is_number_integer())
         w_.Fail(Name(field), "entry " + std::to_string(i) + " is not an integer");
+      if (!FitsInt(v[i])) w_.Fail(Name(field), "entry " + std::to_string(i) + ", " + v[i].dump() + ", is out of range");
       out.push_back(v[i].get<int>());
     }
     return out;
@@ -104,6 +104,7 @@ class Fields {
     const json& v = At(field);
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
       w_.Fail(Name(field), "expected a list of two numbers [x, y]");
+    if (!FitsFloat(v[0]) || !FitsFloat(v[1])) w_.Fail(Name(field), "a number out of range");
     return {v[0].get<float>(), v[1].get<float>()};
   }
   Fields Object(const char* field) const {
@@ -126,6 +127,16 @@ class Fields {
   std::string Name(const char* field) const { return prefix_ + field; }
 
  private:
+  static bool FitsInt(const json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    auto n = v.get<int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+  }
+  static bool FitsFloat(const json& v) {
+    if (!v.is_number_float()) return true;  // any integer json holds is within the float range
+    double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+  }
   static std::string Num(float f) {
     std::string s = std::to_string(f);
     while (s.size() > 1 && s.back() == '0') s.pop_back();
@@ -137,14 +148,90 @@ class Fields {
   std::string prefix_;
 };
 
-json ReadJson(const std::string& dir, const std::string& file) {
+// Follows a document as it is parsed, so a parse error can name the entry and the
+// field it stopped in (a number too large for any type, "1e400", stops the parser).
+class PathTracker : public json::json_sax_t {
+ public:
+  std::string where;  // set by parse_error
+  std::string problem;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(json::number_integer_t) override { return Value(); }
+  bool number_unsigned(json::number_unsigned_t) override { return Value(); }
+  bool number_float(json::number_float_t, const json::string_t&) override { return Value(); }
+  bool string(json::string_t&) override { return Value(); }
+  bool binary(json::binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Push(false); }
+  bool key(json::string_t& k) override {
+    frames_.back().key = k;
+    return true;
+  }
+  bool end_object() override { return Pop(); }
+  bool start_array(std::size_t) override { return Push(true); }
+  bool end_array() override { return Pop(); }
+  bool parse_error(std::size_t, const std::string&, const json::exception& e) override {
+    std::string what = e.what();
+    if (auto cut = what.find("] "); what.rfind("[json.exception", 0) == 0 && cut != std::string::npos)
+      what.erase(0, cut + 2);
+    problem = what;
+    where = Describe();
+    return false;
+  }
+
+ private:
+  struct Frame {
+    bool array;
+    std::size_t index = 0;
+    std::string key;
+  };
+  std::vector<Frame> frames_;
+
+  bool Value() {
+    if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    return true;
+  }
+  bool Push(bool array) {
+    frames_.push_back(Frame{array, 0, {}});
+    return true;
+  }
+  bool Pop() {
+    frames_.pop_back();
+    return Value();
+  }
+  // "entry 3: field \"LIST_DAMAGE[2]\"" for a catalog, "field \"a.b\"" for an object.
+  std::string Describe() const {
+    std::string entry, field;
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+      const Frame& f = frames_[i];
+      if (i == 0 && f.array) {
+        entry = "entry " + std::to_string(f.index);
+      } else if (f.array) {
+        field += "[" + std::to_string(f.index) + "]";
+      } else if (!f.key.empty()) {
+        if (!field.empty()) field += ".";
+        field += f.key;
+      }
+    }
+    std::string out = entry;
+    if (!field.empty()) out += (out.empty() ? "" : ": ") + std::string("field \"") + field + "\"";
+    return out;
+  }
+};
+
+// name: how a message names the document's root ("level 3"); catalogs name entries.
+json ReadJson(const std::string& dir, const std::string& file, const std::string& name = "") {
   const std::string path = dir + "/" + file;
   auto text = engine::Files::Read(path, 16u << 20);
   if (!text) throw ContentError{file + ": cannot be read (" + path + ")"};
   try {
     return json::parse(*text);
-  } catch (const json::parse_error& e) {
-    throw ContentError{file + ": not valid JSON: " + e.what()};
+  } catch (const json::exception&) {
+    PathTracker t;
+    json::sax_parse(*text, &t);
+    std::string where = name;
+    if (!t.where.empty()) where += (where.empty() ? "" : ": ") + t.where;
+    throw ContentError{file + ": " + (where.empty() ? "" : where + ": ") + "not valid JSON: " + t.problem};
   }
 }
 
@@ -198,7 +285,7 @@ std::string SpriteName(const Fields& f, const char* field) { return f.String(fie
 // ---------------------------------------------------------------- catalogs
 
 void LoadGame(const std::string& dir, GameContent& c) {
-  json doc = ReadJson(dir, "game.json");
+  json doc = ReadJson(dir, "game.json", "game");
   Where w{"game.json", "game"};
   if (!doc.is_object()) w.Fail("", std::string("expected an object, found ") + TypeName(doc));
   Fields f(doc, w);
@@ -418,7 +505,7 @@ void LoadInfoGame(const std::string& dir, GameContent& c) {
 
 std::shared_ptr<LevelData> LoadLevel(const std::string& dir, const std::string& file, const std::string& name,
                                      const GameContent& c) {
-  json doc = ReadJson(dir, file);
+  json doc = ReadJson(dir, file, name);
   Where w{file, name};
   if (!doc.is_object()) w.Fail("", std::string("expected an object, found ") + TypeName(doc));
   Fields f(doc, w);

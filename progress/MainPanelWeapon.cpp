@@ -5,6 +5,7 @@
 #include "audio/TheSoundManager.h"
 #include "progress/ArmoryKit.h"
 #include "progress/MainCode_Weapon.h"
+#include "progress/Amounts.h"
 #include "progress/PlayerRecord.h"
 #include "progress/TheWeaponManager.h"
 #include "progress/TrackWeapon.h"
@@ -103,7 +104,7 @@ void Panel::BuyAmmo() {
     TheSoundManager::PlaySound(SOUND::ui_cannot);
     return;
   }
-  const int missing = gun->iMaxAmmo - d.iCurrentAmmo;
+  const int missing = SubClamped(gun->iMaxAmmo, d.iCurrentAmmo);
   bool sells = true;
   int rounds = 0, price = 0;
   if (missing >= gun->iAmmoToBuy) {
@@ -118,7 +119,7 @@ void Panel::BuyAmmo() {
     sells = false;  // already holds more than the most he may buy up to
   }
   if (sells && armory::PayGems(price)) {
-    d.iCurrentAmmo += rounds;
+    d.iCurrentAmmo = AddClamped(d.iCurrentAmmo, rounds);
     armory::SetText(txtAmmo, std::to_string(d.iCurrentAmmo));
     TheSoundManager::PlaySound(SOUND::ui_purchase);
   }

@@ -1,9 +1,13 @@
 // The player record as XML, element per field in field order, as the standard
 // element-per-field serialiser writes it, and the save-file text around it.
+//
+// Each record's fields are listed once (the Fields functions below); the writer and
+// the reader both walk that list.
 #include <charconv>
+#include <optional>
 #include <pugixml.hpp>
-#include <sstream>
 
+#include "progress/ContentLoader.h"
 #include "progress/TheDataManager.h"
 #include "progress/TheEncryptionManager.h"
 
@@ -11,20 +15,140 @@ using PlayerData = TheDataManager::ThePlayerData;
 
 namespace {
 
+// ---------------------------------------------------------------- the fields
+
+// R is the record or the const record; v(name, field) is called for each field in
+// file order.
+template <class R, class V>
+void PlayerFields(R& d, V& v) {
+  v("CURRENT_DIFFICUFT", d.CURRENT_DIFFICUFT);
+  v("bFirstGame", d.bFirstGame);
+  v("iCurrentLevel", d.iCurrentLevel);
+  v("iGem", d.iGem);
+  v("LIST_STAR", d.LIST_STAR);
+  v("LIST_WEAPON", d.LIST_WEAPON);
+  v("LIST_DEFENSE", d.LIST_DEFENSE);
+  v("LIST_UPGRADE", d.LIST_UPGRADE);
+  v("LIST_SUPPORT", d.LIST_SUPPORT);
+  v("iCurrentDay", d.iCurrentDay);
+  v("iCheckInDay", d.iCheckInDay);
+  v("iCheckInMonth", d.iCheckInMonth);
+  v("iCheckInYear", d.iCheckInYear);
+}
+
+// A stored record: its item element, its kind field and its fields.
+template <class T>
+struct Stored;
+
+template <>
+struct Stored<GunData::WeData> {
+  static constexpr const char* kItem = "WeData";
+  static constexpr const char* kKind = "eWeapon";
+  template <class R, class V>
+  static void Fields(R& d, V& v) {
+    v("eWeapon", d.eWeapon);
+    v("eLevel", d.eLevel);
+    v("bUnlocked", d.bUnlocked);
+    v("bEquiped", d.bEquiped);
+    v("iCurrentAmmo", d.iCurrentAmmo);
+    v("iCurrentAmmoInMagazin", d.iCurrentAmmoInMagazin);
+    v("bIsDefaultGun", d.bIsDefaultGun);
+  }
+  static auto& Kind(GunData::WeData& d) { return d.eWeapon; }
+  static const GunData::WeData* Catalog(TheEnumManager::WEAPON k) {
+    for (const auto& g : GameContent::Current().guns)
+      if (g->ORIGINAL_DATA.eWeapon == k) return &g->ORIGINAL_DATA;
+    return nullptr;
+  }
+};
+
+template <>
+struct Stored<DefenseData::DeData> {
+  static constexpr const char* kItem = "DeData";
+  static constexpr const char* kKind = "eDefense";
+  template <class R, class V>
+  static void Fields(R& d, V& v) {
+    v("eDefense", d.eDefense);
+    v("eLevel", d.eLevel);
+    v("bDefault", d.bDefault);
+    v("bUnlocked", d.bUnlocked);
+    v("bEquiped", d.bEquiped);
+  }
+  static auto& Kind(DefenseData::DeData& d) { return d.eDefense; }
+  static const DefenseData::DeData* Catalog(TheEnumManager::DEFENSE k) {
+    for (const auto& e : GameContent::Current().defenses)
+      if (e->ORIGINAL_DATA.eDefense == k) return &e->ORIGINAL_DATA;
+    return nullptr;
+  }
+};
+
+template <>
+struct Stored<UpgradeData::Updata> {
+  static constexpr const char* kItem = "Updata";
+  static constexpr const char* kKind = "eUpgrade";
+  template <class R, class V>
+  static void Fields(R& d, V& v) {
+    v("eUpgrade", d.eUpgrade);
+    v("bEquiped", d.bEquiped);
+  }
+  static auto& Kind(UpgradeData::Updata& d) { return d.eUpgrade; }
+  static const UpgradeData::Updata* Catalog(TheEnumManager::KIND_OF_UPGRADE k) {
+    for (const auto& u : GameContent::Current().upgrades)
+      if (u->ORIGINAL_DATA.eUpgrade == k) return &u->ORIGINAL_DATA;
+    return nullptr;
+  }
+};
+
+template <>
+struct Stored<SupportData::SuData> {
+  static constexpr const char* kItem = "SuData";
+  static constexpr const char* kKind = "_support";
+  template <class R, class V>
+  static void Fields(R& d, V& v) {
+    v("_support", d._support);
+    v("iCurrentValue", d.iCurrentValue);
+  }
+  static auto& Kind(SupportData::SuData& d) { return d._support; }
+  static const SupportData::SuData* Catalog(TheEnumManager::SUPPORT k) {
+    for (const auto& s : GameContent::Current().supports)
+      if (s->ORIGINAL_DATA._support == k) return &s->ORIGINAL_DATA;
+    return nullptr;
+  }
+};
+
 // ---------------------------------------------------------------- writing
 
-void Add(pugi::xml_node parent, const char* name, int v) {
-  char buf[16];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  parent.append_child(name).text().set(std::string(buf, r.ptr).c_str());
-}
-void Add(pugi::xml_node parent, const char* name, bool v) {
-  parent.append_child(name).text().set(v ? "true" : "false");
-}
-template <class E>
-void AddEnum(pugi::xml_node parent, const char* name, E v) {
-  parent.append_child(name).text().set(std::string(EnumName(v)).c_str());
-}
+class Writer {
+ public:
+  explicit Writer(pugi::xml_node node) : node_(node) {}
+
+  void operator()(const char* name, int v) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    node_.append_child(name).text().set(std::string(buf, r.ptr).c_str());
+  }
+  void operator()(const char* name, bool v) { node_.append_child(name).text().set(v ? "true" : "false"); }
+  template <class E>
+    requires std::is_enum_v<E>
+  void operator()(const char* name, E v) {
+    node_.append_child(name).text().set(std::string(EnumName(v)).c_str());
+  }
+  void operator()(const char* name, const std::vector<int>& list) {
+    Writer items(node_.append_child(name));
+    for (int s : list) items("int", s);
+  }
+  template <class T>
+  void operator()(const char* name, const std::vector<std::shared_ptr<T>>& list) {
+    pugi::xml_node n = node_.append_child(name);
+    for (const auto& rec : list) {
+      Writer fields(n.append_child(Stored<T>::kItem));
+      Stored<T>::Fields(std::as_const(*rec), fields);
+    }
+  }
+
+ private:
+  pugi::xml_node node_;
+};
 
 struct StringWriter : pugi::xml_writer {
   std::string out;
@@ -41,21 +165,21 @@ std::string_view Trimmed(const char* s) {
   return v;
 }
 
+// Reads the fields of one element. A value that cannot be read at all (text where a
+// number belongs) makes the file unreadable (why); what can be set right is, and
+// each such repair is noted: a missing field (its default), an integer past the int
+// range (its end), a stored record of no known kind (dropped).
 class Reader {
  public:
-  std::string why;
-  bool ok() const { return why.empty(); }
+  Reader(pugi::xml_node node, std::string where, std::string& why, TheDataManager::Repairs& repairs)
+      : node_(node), where_(std::move(where)), why_(why), repairs_(repairs) {}
 
-  void Int(pugi::xml_node n, int& out) {
-    std::string_view v = Trimmed(n.child_value());
-    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
-    int value = 0;
-    auto r = std::from_chars(v.data(), v.data() + v.size(), value);
-    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
-      return Fail(n, "is not an integer");
-    out = value;
+  void operator()(const char* name, int& out) {
+    if (pugi::xml_node n = Child(name)) ReadInt(n, out);
   }
-  void Bool(pugi::xml_node n, bool& out) {
+  void operator()(const char* name, bool& out) {
+    pugi::xml_node n = Child(name);
+    if (!n) return;
     std::string_view v = Trimmed(n.child_value());
     if (v == "true" || v == "1")
       out = true;
@@ -65,66 +189,84 @@ class Reader {
       Fail(n, "is not true or false");
   }
   template <class E>
-  void Enum(pugi::xml_node n, E& out) {
+    requires std::is_enum_v<E>
+  void operator()(const char* name, E& out) {
+    pugi::xml_node n = Child(name);
+    if (!n) return;
     auto e = EnumFromName<E>(Trimmed(n.child_value()));
     if (!e) return Fail(n, "names no member");
     out = *e;
   }
+  void operator()(const char* name, std::vector<int>& out) {
+    pugi::xml_node list = Child(name);
+    for (pugi::xml_node item : list.children("int")) {
+      int v = 0;
+      ReadInt(item, v);
+      out.push_back(v);
+    }
+  }
+  template <class T>
+  void operator()(const char* name, std::vector<std::shared_ptr<T>>& out) {
+    pugi::xml_node list = Child(name);
+    size_t index = 0;
+    for (pugi::xml_node item : list.children(Stored<T>::kItem)) {
+      const std::string at = std::string(name) + "[" + std::to_string(index++) + "]";
+      pugi::xml_node kindNode = item.child(Stored<T>::kKind);
+      using Kind = std::remove_reference_t<decltype(Stored<T>::Kind(std::declval<T&>()))>;
+      // Without its kind element a record is of the first kind, as a new record is.
+      T fresh;
+      std::optional<Kind> kind = Stored<T>::Kind(fresh);
+      if (kindNode) kind = EnumFromName<Kind>(Trimmed(kindNode.child_value()));
+      if (!kind) {
+        // A kind this game does not have (a later version's, or damage): no catalog
+        // entry would ever bind it.
+        repairs_.push_back(at + ": unknown " + Stored<T>::kKind + " \"" + std::string(Trimmed(kindNode.child_value())) +
+                           "\", dropped");
+        continue;
+      }
+      // Fields the file lacks take the catalog's start values for that kind.
+      auto rec = std::make_shared<T>();
+      if (GameContent::Current().loaded)
+        if (const T* start = Stored<T>::Catalog(*kind)) *rec = *start;
+      Stored<T>::Kind(*rec) = *kind;
+      Reader fields(item, at + " (" + std::string(EnumName(*kind)) + ")", why_, repairs_);
+      Stored<T>::Fields(*rec, fields);
+      out.push_back(std::move(rec));
+    }
+  }
 
  private:
+  pugi::xml_node Child(const char* name) {
+    pugi::xml_node n = node_.child(name);
+    if (!n) repairs_.push_back(where_ + (where_.empty() ? "" : ": ") + name + " missing, the default used");
+    return n;
+  }
+  void ReadInt(pugi::xml_node n, int& out) {
+    std::string_view v = Trimmed(n.child_value());
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    int value = 0;
+    auto r = std::from_chars(v.data(), v.data() + v.size(), value);
+    if (v.empty() || r.ptr != v.data() + v.size() || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
+      return Fail(n, "is not an integer");
+    if (r.ec == std::errc::result_out_of_range) {
+      value = v.front() == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+      repairs_.push_back(Path(n) + " " + std::string(v) + " is past the integer range, read as " +
+                         std::to_string(value));
+    }
+    out = value;
+  }
   void Fail(pugi::xml_node n, const char* what) {
-    if (why.empty()) why = std::string("element ") + n.name() + " (\"" + n.child_value() + "\") " + what;
+    if (why_.empty()) why_ = "element " + Path(n) + " (\"" + n.child_value() + "\") " + what;
   }
+  std::string Path(pugi::xml_node n) const {
+    return where_.empty() ? std::string(n.name()) : where_ + "." + n.name();
+  }
+
+  pugi::xml_node node_;
+  std::string where_;
+  std::string& why_;
+  TheDataManager::Repairs& repairs_;
 };
-
-bool Is(pugi::xml_node n, const char* name) { return std::string_view(n.name()) == name; }
-
-void ReadWeData(Reader& r, pugi::xml_node item, GunData::WeData& d) {
-  for (pugi::xml_node f : item.children()) {
-    if (f.type() != pugi::node_element) continue;
-    if (Is(f, "eWeapon")) r.Enum(f, d.eWeapon);
-    else if (Is(f, "eLevel")) r.Enum(f, d.eLevel);
-    else if (Is(f, "bUnlocked")) r.Bool(f, d.bUnlocked);
-    else if (Is(f, "bEquiped")) r.Bool(f, d.bEquiped);
-    else if (Is(f, "iCurrentAmmo")) r.Int(f, d.iCurrentAmmo);
-    else if (Is(f, "iCurrentAmmoInMagazin")) r.Int(f, d.iCurrentAmmoInMagazin);
-    else if (Is(f, "bIsDefaultGun")) r.Bool(f, d.bIsDefaultGun);
-  }
-}
-void ReadDeData(Reader& r, pugi::xml_node item, DefenseData::DeData& d) {
-  for (pugi::xml_node f : item.children()) {
-    if (f.type() != pugi::node_element) continue;
-    if (Is(f, "eDefense")) r.Enum(f, d.eDefense);
-    else if (Is(f, "eLevel")) r.Enum(f, d.eLevel);
-    else if (Is(f, "bDefault")) r.Bool(f, d.bDefault);
-    else if (Is(f, "bUnlocked")) r.Bool(f, d.bUnlocked);
-    else if (Is(f, "bEquiped")) r.Bool(f, d.bEquiped);
-  }
-}
-void ReadUpdata(Reader& r, pugi::xml_node item, UpgradeData::Updata& d) {
-  for (pugi::xml_node f : item.children()) {
-    if (f.type() != pugi::node_element) continue;
-    if (Is(f, "eUpgrade")) r.Enum(f, d.eUpgrade);
-    else if (Is(f, "bEquiped")) r.Bool(f, d.bEquiped);
-  }
-}
-void ReadSuData(Reader& r, pugi::xml_node item, SupportData::SuData& d) {
-  for (pugi::xml_node f : item.children()) {
-    if (f.type() != pugi::node_element) continue;
-    if (Is(f, "_support")) r.Enum(f, d._support);
-    else if (Is(f, "iCurrentValue")) r.Int(f, d.iCurrentValue);
-  }
-}
-
-template <class T, class F>
-void ReadList(Reader& r, pugi::xml_node list, const char* itemName,
-              std::vector<std::shared_ptr<T>>& out, F readItem) {
-  for (pugi::xml_node item : list.children(itemName)) {
-    auto rec = std::make_shared<T>();
-    readItem(r, item, *rec);
-    out.push_back(std::move(rec));
-  }
-}
 
 }  // namespace
 
@@ -136,56 +278,15 @@ std::string TheDataManager::SerializePlayerData(const ThePlayerData& d) {
   pugi::xml_node root = doc.append_child("ThePlayerData");
   root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
   root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
-
-  AddEnum(root, "CURRENT_DIFFICUFT", d.CURRENT_DIFFICUFT);
-  Add(root, "bFirstGame", d.bFirstGame);
-  Add(root, "iCurrentLevel", d.iCurrentLevel);
-  Add(root, "iGem", d.iGem);
-  pugi::xml_node stars = root.append_child("LIST_STAR");
-  for (int s : d.LIST_STAR) Add(stars, "int", s);
-  pugi::xml_node weapons = root.append_child("LIST_WEAPON");
-  for (const auto& w : d.LIST_WEAPON) {
-    pugi::xml_node n = weapons.append_child("WeData");
-    AddEnum(n, "eWeapon", w->eWeapon);
-    AddEnum(n, "eLevel", w->eLevel);
-    Add(n, "bUnlocked", w->bUnlocked);
-    Add(n, "bEquiped", w->bEquiped);
-    Add(n, "iCurrentAmmo", w->iCurrentAmmo);
-    Add(n, "iCurrentAmmoInMagazin", w->iCurrentAmmoInMagazin);
-    Add(n, "bIsDefaultGun", w->bIsDefaultGun);
-  }
-  pugi::xml_node defenses = root.append_child("LIST_DEFENSE");
-  for (const auto& e : d.LIST_DEFENSE) {
-    pugi::xml_node n = defenses.append_child("DeData");
-    AddEnum(n, "eDefense", e->eDefense);
-    AddEnum(n, "eLevel", e->eLevel);
-    Add(n, "bDefault", e->bDefault);
-    Add(n, "bUnlocked", e->bUnlocked);
-    Add(n, "bEquiped", e->bEquiped);
-  }
-  pugi::xml_node upgrades = root.append_child("LIST_UPGRADE");
-  for (const auto& u : d.LIST_UPGRADE) {
-    pugi::xml_node n = upgrades.append_child("Updata");
-    AddEnum(n, "eUpgrade", u->eUpgrade);
-    Add(n, "bEquiped", u->bEquiped);
-  }
-  pugi::xml_node supports = root.append_child("LIST_SUPPORT");
-  for (const auto& s : d.LIST_SUPPORT) {
-    pugi::xml_node n = supports.append_child("SuData");
-    AddEnum(n, "_support", s->_support);
-    Add(n, "iCurrentValue", s->iCurrentValue);
-  }
-  Add(root, "iCurrentDay", d.iCurrentDay);
-  Add(root, "iCheckInDay", d.iCheckInDay);
-  Add(root, "iCheckInMonth", d.iCheckInMonth);
-  Add(root, "iCheckInYear", d.iCheckInYear);
-
-  StringWriter w;
-  doc.save(w, "  ", pugi::format_indent, pugi::encoding_utf8);
-  return std::move(w.out);
+  Writer w(root);
+  PlayerFields(d, w);
+  StringWriter out;
+  doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+  return std::move(out.out);
 }
 
-bool TheDataManager::ParsePlayerData(const std::string& xml, ThePlayerData& out, std::string& why) {
+bool TheDataManager::ParsePlayerData(const std::string& xml, ThePlayerData& out, std::string& why,
+                                     Repairs* repairs) {
   pugi::xml_document doc;
   pugi::xml_parse_result res = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!res) {
@@ -198,34 +299,16 @@ bool TheDataManager::ParsePlayerData(const std::string& xml, ThePlayerData& out,
     return false;
   }
   ThePlayerData d;
-  Reader r;
-  for (pugi::xml_node f : root.children()) {
-    if (f.type() != pugi::node_element) continue;
-    if (Is(f, "CURRENT_DIFFICUFT")) r.Enum(f, d.CURRENT_DIFFICUFT);
-    else if (Is(f, "bFirstGame")) r.Bool(f, d.bFirstGame);
-    else if (Is(f, "iCurrentLevel")) r.Int(f, d.iCurrentLevel);
-    else if (Is(f, "iGem")) r.Int(f, d.iGem);
-    else if (Is(f, "LIST_STAR")) {
-      for (pugi::xml_node item : f.children("int")) {
-        int v = 0;
-        r.Int(item, v);
-        d.LIST_STAR.push_back(v);
-      }
-    } else if (Is(f, "LIST_WEAPON")) ReadList(r, f, "WeData", d.LIST_WEAPON, ReadWeData);
-    else if (Is(f, "LIST_DEFENSE")) ReadList(r, f, "DeData", d.LIST_DEFENSE, ReadDeData);
-    else if (Is(f, "LIST_UPGRADE")) ReadList(r, f, "Updata", d.LIST_UPGRADE, ReadUpdata);
-    else if (Is(f, "LIST_SUPPORT")) ReadList(r, f, "SuData", d.LIST_SUPPORT, ReadSuData);
-    else if (Is(f, "iCurrentDay")) r.Int(f, d.iCurrentDay);
-    else if (Is(f, "iCheckInDay")) r.Int(f, d.iCheckInDay);
-    else if (Is(f, "iCheckInMonth")) r.Int(f, d.iCheckInMonth);
-    else if (Is(f, "iCheckInYear")) r.Int(f, d.iCheckInYear);
-    if (!r.ok()) break;
-  }
-  if (!r.ok()) {
-    why = r.why;
+  Repairs notes;
+  std::string problem;
+  Reader r(root, "", problem, notes);
+  PlayerFields(d, r);
+  if (!problem.empty()) {
+    why = problem;
     return false;
   }
   out = std::move(d);
+  if (repairs) repairs->insert(repairs->end(), notes.begin(), notes.end());
   return true;
 }
 
@@ -233,7 +316,8 @@ std::string TheDataManager::EncodeSaveFile(const ThePlayerData& data) {
   return TheEncryptionManager::EncryptData(SerializePlayerData(data));
 }
 
-bool TheDataManager::DecodeSaveFile(const std::string& fileText, ThePlayerData& out, std::string& why) {
+bool TheDataManager::DecodeSaveFile(const std::string& fileText, ThePlayerData& out, std::string& why,
+                                    Repairs* repairs) {
   if (fileText.size() > kMaxSaveBytes) {
     why = "larger than 4 MiB";
     return false;
@@ -251,5 +335,5 @@ bool TheDataManager::DecodeSaveFile(const std::string& fileText, ThePlayerData& 
     why = "cannot be deciphered (damaged or written with another pass phrase)";
     return false;
   }
-  return ParsePlayerData(*plain, out, why);
+  return ParsePlayerData(*plain, out, why, repairs);
 }

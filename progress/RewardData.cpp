@@ -2,6 +2,7 @@
 
 #include "audio/TheSoundManager.h"
 #include "core/Engine.h"
+#include "progress/Amounts.h"
 #include "progress/PlayerRecord.h"
 
 using REWARD = TheEnumManager::REWARD;
@@ -21,7 +22,7 @@ void AddSupport(TheDataManager::ThePlayerData& pd, SUPPORT kind, int n) {
     pd.LIST_SUPPORT.push_back(rec);
     s = rec.get();
   }
-  s->iCurrentValue += n;
+  s->iCurrentValue = AddClamped(s->iCurrentValue, n);
 }
 
 void Purchase() { TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_purchase); }
@@ -33,7 +34,7 @@ void RewardData::GetReward() {
   switch (eReward) {
     case REWARD::ads_free_gem:
       Purchase();
-      pd->iGem += iValue;
+      pd->iGem = AddClamped(pd->iGem, iValue);
       break;
     case REWARD::ads_gift_pack_1:
       Purchase();
@@ -62,7 +63,7 @@ void RewardData::GetReward() {
     case REWARD::victory_gem_nightmate: {
       Purchase();
       const bool doubled = X2GemHook && X2GemHook();
-      pd->iGem += GetVictoryGem() * (doubled ? 2 : 1);
+      pd->iGem = AddClamped(pd->iGem, MulClamped(GetVictoryGem(), doubled ? 2 : 1));
       break;
     }
     default: {
@@ -71,7 +72,7 @@ void RewardData::GetReward() {
       if (!name.starts_with("check_in_")) break;
       Purchase();
       if (EndsWith(name, "_gem"))
-        pd->iGem += iValue;
+        pd->iGem = AddClamped(pd->iGem, iValue);
       else if (EndsWith(name, "_grenade"))
         AddSupport(*pd, SUPPORT::grenade, iValue);
       else if (EndsWith(name, "_freeze"))
@@ -89,7 +90,7 @@ void RewardData::GetReward() {
 int RewardData::GetVictoryGem() const {
   const float factor = FactorDefenseHook ? FactorDefenseHook() : 1.0f;
   const float f = factor * static_cast<float>(iValue);
-  const int n = static_cast<int>(f);
+  const int n = ToIntClamped(f);
   return n > 10 ? n : 10;
 }
 

@@ -1,8 +1,5 @@
 #include "progress/TheDataManager.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/Files.h"
 #include "progress/ContentLoader.h"
 #include "progress/TheUpgradeManager.h"
@@ -10,7 +7,6 @@
 #include "shell/TheUiManager.h"
 
 namespace {
-constexpr const char* kFirstTime = "firsttime";
 constexpr const char* kTutorialPath = "Tutorial/TutorialSystem";
 
 std::string SavePathInDataDir() { return engine::AppPaths::DataDir() + "/PlayerData.xml"; }
@@ -102,86 +98,6 @@ void TheDataManager::Init() {
       objTutorialId_ = objTutorial_ ? objTutorial_->Id() : 0;
     }
   }
-}
-
-void TheDataManager::LoadDataPlayer() {
-  if (Preferences::GetInt(kFirstTime) == 0) {
-    Preferences::SetInt(kFirstTime, 1);
-    Preferences::Save();
-    // A save that outlives the preferences belongs to an earlier install.
-    if (Files::Exists(PATH_OF_PLAYER_DATA_XML)) Files::Remove(PATH_OF_PLAYER_DATA_XML);
-    if (Files::Exists(BackupPath())) Files::Remove(BackupPath());
-  }
-  Log::Info(PATH_OF_PLAYER_DATA_XML);
-  if (!Files::Exists(PATH_OF_PLAYER_DATA_XML)) {
-    SaveDataPlayer();
-    return;
-  }
-  if (auto loaded = DeserialzerPlayerData()) thisPlayerData = std::move(*loaded);
-}
-
-std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::DeserialzerPlayerData() {
-  if (!Files::Exists(PATH_OF_PLAYER_DATA_XML)) {
-    Log::Info("SERIALZER: NO FILE EXITS");
-    return nullptr;
-  }
-  std::error_code ec;
-  auto size = std::filesystem::file_size(PATH_OF_PLAYER_DATA_XML, ec);
-  if (!ec && size > kMaxSaveBytes) return RecoverFromUnreadableSave("larger than 4 MiB");
-  auto text = Files::Read(PATH_OF_PLAYER_DATA_XML, kMaxSaveBytes);
-  if (!text) return RecoverFromUnreadableSave("cannot be read");
-  auto data = std::make_unique<ThePlayerData>();
-  std::string why;
-  if (!DecodeSaveFile(*text, *data, why)) return RecoverFromUnreadableSave(why);
-  std::string error;
-  if (!Files::WriteAtomic(BackupPath(), *text, &error))
-    Log::Warning("SERIALZER: cannot keep a backup of the save: " + error);
-  Log::Info("SERIALZER: GET PLAYER DATA DONE!");
-  return data;
-}
-
-std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::RecoverFromUnreadableSave(
-    const std::string& why) {
-  // Keep the unreadable file for support; never overwrite an earlier one.
-  std::string kept = PATH_OF_PLAYER_DATA_XML + ".corrupt";
-  for (int i = 1; Files::Exists(kept); ++i) kept = PATH_OF_PLAYER_DATA_XML + ".corrupt." + std::to_string(i);
-  if (!Files::Rename(PATH_OF_PLAYER_DATA_XML, kept) && !Files::Copy(PATH_OF_PLAYER_DATA_XML, kept))
-    kept = "nowhere (cannot rename or copy it)";
-
-  std::string head = "SERIALZER: save " + PATH_OF_PLAYER_DATA_XML + " unreadable (" + why + "), kept as " + kept;
-  auto data = std::make_unique<ThePlayerData>();
-  auto backup = Files::Exists(BackupPath()) ? Files::Read(BackupPath(), kMaxSaveBytes) : std::nullopt;
-  std::string whyBackup = "no backup";
-  if (backup) {
-    if (DecodeSaveFile(*backup, *data, whyBackup)) {
-      Log::Warning(head + "; loaded the backup " + BackupPath());
-      return data;
-    }
-    whyBackup = "backup unreadable too (" + whyBackup + ")";
-    *data = ThePlayerData();
-  } else if (Files::Exists(BackupPath())) {
-    whyBackup = "backup cannot be read";
-  }
-  Log::Warning(head + "; " + whyBackup + ", starting a new record");
-  return data;
-}
-
-bool TheDataManager::SaveDataPlayer() {
-  if (PATH_OF_PLAYER_DATA_XML.empty()) return false;
-  std::string text = EncodeSaveFile(thisPlayerData);
-  if (text.empty()) {
-    Log::Warning("SERIALZER: SAVE FAILED, the cipher is not available; kept the previous file");
-    return false;
-  }
-  std::string dir = std::filesystem::path(PATH_OF_PLAYER_DATA_XML).parent_path().string();
-  if (!dir.empty()) Files::MakeDirs(dir);
-  std::string error;
-  if (!Files::WriteAtomic(PATH_OF_PLAYER_DATA_XML, text, &error)) {
-    Log::Warning("SERIALZER: SAVE FAILED, kept the previous file: " + error);
-    return false;
-  }
-  Log::Info("SERIALZER: SAVE DONE!!!!");
-  return true;
 }
 
 void TheDataManager::DestroyTutorialSystem() {

@@ -4,9 +4,13 @@
 // and can wipe all progress. Survives scene loads.
 //
 // The save file <DataDir>/PlayerData.xml is Base64 of AES-128-ECB/PKCS#7 of the XML
-// record (TheEncryptionManager). Saves are atomic; the last save that loaded well is
-// kept as PlayerData.xml.bak; a save that cannot be read is kept aside as
-// PlayerData.xml.corrupt, and the backup (or else a new record) is loaded instead.
+// record (TheEncryptionManager). Saves are atomic; the last save that loaded as it
+// was is kept as PlayerData.xml.bak; a save that cannot be read is kept aside as
+// PlayerData.xml.corrupt, and the backup (or else a new record) is loaded instead;
+// values out of range are set right (the file as read is kept as
+// PlayerData.xml.repaired). A save is never deleted but by ResetGame. What went wrong
+// is told to the player (TheEventManager::OnPlayerNotice): a failed save once until
+// a save works again. Loading and saving are in progress/SaveFile.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,12 +110,24 @@ class TheDataManager : public Component {
   void ResetGame();
   int CalculateStar() const;
 
-  // The player record as XML text, and back (false with a reason on bad input).
+  // What a load had to set right to use a record, one line each; empty for a record
+  // that loaded as it was.
+  using Repairs = std::vector<std::string>;
+  // The player record as XML text, and back: false with a reason when the text is
+  // not a record; what had to be set right on the way (a missing field, a record of
+  // an unknown kind) is added to repairs.
   static std::string SerializePlayerData(const ThePlayerData& data);
-  static bool ParsePlayerData(const std::string& xml, ThePlayerData& out, std::string& why);
+  static bool ParsePlayerData(const std::string& xml, ThePlayerData& out, std::string& why,
+                              Repairs* repairs = nullptr);
   // The whole save file text, and back.
   static std::string EncodeSaveFile(const ThePlayerData& data);
-  static bool DecodeSaveFile(const std::string& fileText, ThePlayerData& out, std::string& why);
+  static bool DecodeSaveFile(const std::string& fileText, ThePlayerData& out, std::string& why,
+                             Repairs* repairs = nullptr);
+  // Brings every value into the range the game works in (gems and counts not
+  // negative, stars 0-3, no more stars than levels, the current level one of the
+  // levels, one stored record per kind), adding a line to repairs for each change.
+  // levels <= 0: the number of levels is not known and not checked.
+  static void BringIntoRange(ThePlayerData& data, int levels, Repairs& repairs);
   static constexpr std::size_t kMaxSaveBytes = 4u << 20;
 
   std::string BackupPath() const { return PATH_OF_PLAYER_DATA_XML + ".bak"; }
@@ -124,7 +140,10 @@ class TheDataManager : public Component {
   SceneObject* objTutorial_ = nullptr;
   uint64_t objTutorialId_ = 0;
   void DestroyTutorialSystem();
+  bool saveFailing_ = false;  // the last save failed (the player has been told)
   std::unique_ptr<ThePlayerData> RecoverFromUnreadableSave(const std::string& why);
+  // The backup's record, values in range; null with why when it cannot be read.
+  std::unique_ptr<ThePlayerData> LoadBackup(std::string& why);
 };
 
 template <>

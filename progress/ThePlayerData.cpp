@@ -1,4 +1,5 @@
 #include "core/Engine.h"
+#include "progress/Amounts.h"
 #include "progress/TheDataManager.h"
 
 using PlayerData = TheDataManager::ThePlayerData;
@@ -66,7 +67,7 @@ void PlayerData::SetStar(int level, int star) {
 int PlayerData::GetTotalStar() const {
   int total = 0;
   for (int s : LIST_STAR)
-    if (s > 0) total += s;
+    if (s > 0) total = AddClamped(total, s);
   return total;
 }
 

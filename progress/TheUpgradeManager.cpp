@@ -1,5 +1,6 @@
 #include "progress/TheUpgradeManager.h"
 
+#include "progress/Amounts.h"
 #include "progress/ContentLoader.h"
 
 void TheUpgradeManager::Awake() {
@@ -30,7 +31,7 @@ UpgradeData* TheUpgradeManager::GetUpgrade(TheEnumManager::KIND_OF_UPGRADE kind)
 int TheUpgradeManager::GetTotalStarEquied() const {
   int total = 0;
   for (UpgradeData* u : LIST_UPGRADE_IN_GAME)
-    if (u && u->bEQUIPED()) total += u->iStar;
+    if (u && u->bEQUIPED()) total = AddClamped(total, u->iStar);
   return total;
 }
 

@@ -19,8 +19,9 @@ holdline_missing_packages() {
 
 holdline_ensure_deps() {
   command -v dpkg-query >/dev/null 2>&1 || return 0   # not Debian: trust the system
-  local missing
-  missing=$(holdline_missing_packages "$@")
+  local missing extra=()
+  [ "${HOLDLINE_PRESET:-default}" = clang ] && extra+=(clang-14)
+  missing=$(holdline_missing_packages "${extra[@]}" "$@")
   [ -z "$missing" ] && return 0
   echo "Installing missing packages: $missing"
   local sudo=""

@@ -5,6 +5,7 @@
 #include "audio/TheSoundManager.h"
 #include "core/TheEventManager.h"
 #include "host/ADSS.h"
+#include "progress/Amounts.h"
 #include "progress/TheDataManager.h"
 #include "shell/TheUiManager.h"
 
@@ -39,7 +40,7 @@ void Shop::IAP_GEM::Grant(const ShopData* pack) {
   if (!pack) return;
   TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_purchase);
   if (TheDataManager* data = TheDataManager::Instance) {
-    data->THE_DATA_PLAYER().iGem += pack->iValueToAdd;
+    data->THE_DATA_PLAYER().iGem = AddClamped(data->THE_DATA_PLAYER().iGem, pack->iValueToAdd);
     data->SaveDataPlayer();
   }
   TheEventManager::PostEvent_OnUpdatedBoard();

@@ -3,7 +3,9 @@
 #include "core/TheEventManager.h"
 #include "core/TutorialGate.h"
 #include "progress/TheDataManager.h"
+#include "audio/TheSoundManager.h"
 #include "shell/TheUiManager.h"
+#include "shell/TutorialSystem.h"
 
 namespace {
 
@@ -96,13 +98,26 @@ void TheTutorialManager::OnDestroy() {
 void TheTutorialManager::FindMainCamera() { m_MainCamera = Camera::main(); }
 
 bool TheTutorialManager::IsCheckRightInput() {
-  if (!CURRENT_STEP_TUTORIAL) {
+  // A step waiting for its delay still gates: the next one is about to show.
+  const bool waiting = CURRENT_STEP_TUTORIAL && !CURRENT_STEP_TUTORIAL->gameObject()->activeInHierarchy();
+  if (!CURRENT_STEP_TUTORIAL || (!waiting && !CURRENT_STEP_TUTORIAL->IsShowing())) {
     Log::Info("NULL - TRUE");
     return true;
   }
   const bool right = CURRENT_STEP_TUTORIAL->IsRightInputPos();
   Log::Info(right ? "RIGHT POS" : "WRONG POS");
+  if (!right) Refuse();
   return right;
+}
+
+// A tap the step turns away is answered, once a frame: the refusal sound, and the
+// step's ring and hint jump so the player sees what to press instead.
+void TheTutorialManager::Refuse() {
+  if (refusedFrame_ == Time::frameCount()) return;
+  refusedFrame_ = Time::frameCount();
+  TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_cannot);
+  if (CURRENT_STEP_TUTORIAL)
+    if (auto* anchor = CURRENT_STEP_TUTORIAL->GetComponent<TutorialAnchor>()) anchor->Nudge();
 }
 
 TheTutorialManager::Tutorial* TheTutorialManager::GetTutorial(TUTORIAL tutorial) {
@@ -125,17 +140,18 @@ void TheTutorialManager::Skip() {
 
 bool TheTutorialManager::IsCompleted() const { return LIST_TUTORIAL.empty() || LIST_TUTORIAL.back().bCompleted; }
 
-bool TheTutorialManager::IsConducting() const { return CURRENT_STEP_TUTORIAL != nullptr; }
+bool TheTutorialManager::IsConducting() const { return CURRENT_STEP_TUTORIAL && CURRENT_STEP_TUTORIAL->IsShowing(); }
 
 void TheTutorialManager::SetActive(SceneObject* obj, bool active, float timedelay) {
   if (!obj) return;
   std::erase_if(pending_, [](const RoutineHandle& h) { return !h.Valid(); });
-  pending_.push_back(StartRoutine(IeSetActive(obj, active, timedelay)));
+  pending_.push_back(StartRoutine(IeSetActive(obj->handle(), active, timedelay)));
 }
 
-Routine TheTutorialManager::IeSetActive(SceneObject* obj, bool active, float timedelay) {
+// The object may go with a scene change during the wait.
+Routine TheTutorialManager::IeSetActive(ObjectHandle obj, bool active, float timedelay) {
   co_await WaitForSeconds(timedelay);
-  obj->SetActive(active);
+  if (SceneObject* o = world().Get(obj)) o->SetActive(active);
 }
 
 void TheTutorialManager::StartTutorial(TUTORIAL tutorial) {
@@ -151,6 +167,10 @@ Routine TheTutorialManager::IeWatchTaps() {
   for (;;) {
     co_await NextFrame();
     if (!CURRENT_STEP_TUTORIAL) continue;
+    if (CURRENT_STEP_TUTORIAL->IsFinished()) {
+      if (Tutorial* t = GetTutorial(CURRENT_STEP_TUTORIAL->eTutorial)) t->NextStep();
+      continue;
+    }
     if (Input::GetMouseButtonDown(0)) {
       vLAST_INPUT_POS_Down = ToVector2(Input::mousePosition());
       if (!CURRENT_STEP_TUTORIAL->IsRightInputPos()) continue;
@@ -189,7 +209,8 @@ void TheTutorialManager::HandleHidePopup(PopupId popup) {
 }
 
 void TheTutorialManager::HandleGetReward(TheEnumManager::REWARD reward) {
-  if (reward == TheEnumManager::REWARD::unlock_gun_ar15) StartTutorial(TUTORIAL::equip_fn90);
+  // Like every tutorial, only for a player who has not won a level yet.
+  if (reward == TheEnumManager::REWARD::unlock_gun_ar15 && TotalStars() == 0) StartTutorial(TUTORIAL::equip_fn90);
 }
 
 void TheTutorialManager::HandeStartNewScene() {
@@ -213,6 +234,14 @@ bool StepTutorial::IsRightInputPos() {
   return _ray && _ray->gameObject()->tag == "isTutorial";
 }
 
+bool StepTutorial::IsShowing() const { return gameObject()->activeInHierarchy() && bShown; }
+
+bool StepTutorial::IsFinished() const {
+  if (!gameObject()->activeInHierarchy()) return false;  // still waiting for its delay
+  return (bSeen && bGone) || (isDone && isDone());
+}
+
 void StepTutorial::OnEnable() {
+  bShown = bSeen = bGone = false;
   if (TheTutorialManager::Instance) TheTutorialManager::Instance->CURRENT_STEP_TUTORIAL = this;
 }

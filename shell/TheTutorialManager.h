@@ -7,6 +7,7 @@
 //
 // The system is one persistent object built from the "Tutorial/TutorialSystem"
 // template, which TheDataManager instantiates at start-up for a player without stars.
+#include <functional>
 #include <vector>
 
 #include "core/Engine.h"
@@ -38,12 +39,13 @@ class TheTutorialManager : public Component {
   float _dis = 0;
 
   // The gate of the participating buttons: true with no step on screen, otherwise
-  // whether the pointer is on the highlighted target.
+  // whether the pointer is on the highlighted target. A step whose target is not on
+  // screen (not built yet, covered, shut) gates nothing.
   bool IsCheckRightInput();
   Tutorial* GetTutorial(TUTORIAL tutorial);  // the first of that kind, or null
   void Skip();
   bool IsCompleted() const;   // the final tutorial is completed
-  bool IsConducting() const;  // a step is on screen
+  bool IsConducting() const;  // a step is on screen, its target ringed
   void SetActive(SceneObject* obj, bool active, float timedelay);
 
   // Skip() followed by NextStep() on that tutorial.
@@ -61,9 +63,11 @@ class TheTutorialManager : public Component {
   void OnDestroy() override;
 
  private:
-  Routine IeSetActive(SceneObject* obj, bool active, float timedelay);
+  Routine IeSetActive(ObjectHandle obj, bool active, float timedelay);
   Routine IeWatchTaps();
   void FindMainCamera();
+  void Refuse();
+  uint64_t refusedFrame_ = ~uint64_t{0};
   bool subscribed_ = false;
   std::vector<RoutineHandle> pending_;  // delayed step activations
 };
@@ -74,8 +78,20 @@ class StepTutorial : public Component {
   TUTORIAL eTutorial = TUTORIAL::none;
   float fTimeDelay = 0;
   Collider2D* _ray = nullptr;
+  // What the step was there to get done is done already (the gun is equipped).
+  std::function<bool()> isDone;
+  // Kept by the step's anchor every frame: the target is on screen and can be
+  // pressed; it was so at least once; it no longer exists at all.
+  bool bShown = false;
+  bool bSeen = false;
+  bool bGone = false;
 
   bool IsRightInputPos();
+  // On screen now; the tap test means something only then.
+  bool IsShowing() const;
+  // Nothing is left to tap: the target was there and is gone (a crate shot down
+  // while the pointer was still held on it), or the deed is done another way.
+  bool IsFinished() const;
   void OnEnable() override;
 };
 

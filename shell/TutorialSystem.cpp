@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "progress/TheDataManager.h"
 #include "shell/UiKit.h"
 
 namespace {
@@ -51,9 +52,7 @@ Transform* Resolve(const std::string& path) {
 
 // ---------------------------------------------------------------- anchor
 
-bool TutorialAnchor::FindTarget(Vector2& center, Vector2& size) const {
-  Transform* t = Resolve(target);
-  if (!t) return false;
+bool TutorialAnchor::Measure(const Transform* t, Vector2& center, Vector2& size) const {
   const Vector2 scale = t->LossyScale();
   Vector2 local;  // the rectangle's centre in the target's own units
   if (UnderCanvas(t)) {
@@ -73,20 +72,69 @@ bool TutorialAnchor::FindTarget(Vector2& center, Vector2& size) const {
   return true;
 }
 
+bool TutorialAnchor::FindTarget(Vector2& center, Vector2& size) const {
+  const Transform* t = Resolve(target);
+  return t && Measure(t, center, size);
+}
+
+// A list entry below the fold is brought into its list's view before it is ringed.
+void TutorialAnchor::ScrollIntoView(const Transform* t) const {
+  ScrollView* view = nullptr;
+  for (const Transform* p = t->parent(); p && !view; p = p->parent()) view = p->gameObject()->GetComponent<ScrollView>();
+  if (!view || !view->IsActiveAndEnabled()) return;
+  ClipRect box, rect;
+  UiSystem::VirtualRect(view->transform(), box);
+  UiSystem::VirtualRect(t, rect);
+  constexpr float kMargin = 12;
+  if (rect.y1 > box.y1) view->ScrollBy(std::min(rect.y1 - box.y1 + kMargin, rect.y0 - box.y0));
+  else if (rect.y0 < box.y0) view->ScrollBy(rect.y0 - box.y0 - kMargin);
+}
+
+// On screen and the topmost thing at its centre: nothing (a popup, the edge of a
+// list) stands between the player and the target.
+bool TutorialAnchor::CanBePressed(const Transform* t, Vector2 center) const {
+  const Vector3 at{center.x, center.y, 0};
+  Graphic* top = World::Current().ui().HitTest(UiSystem::WorldToVirtual(at));
+  if (!UnderCanvas(t)) {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    const Vector2 v = cam->WorldToVirtual(at);
+    return !top && v.x >= 0 && v.x <= 1920 && v.y >= 0 && v.y <= 1080;
+  }
+  for (const Transform* p = t; p; p = p->parent()) {
+    auto* button = p->gameObject()->GetComponent<Button>();
+    if (button && button->IsActiveAndEnabled()) {
+      if (!button->interactable) return false;
+      break;
+    }
+  }
+  return top && top->transform()->IsChildOf(t);
+}
+
 void TutorialAnchor::OnEnable() {
   phase_ = 0;
+  nudge_ = 0;
   Follow();
 }
 
 void TutorialAnchor::Update() {
   phase_ += Time::unscaledDeltaTime();
+  nudge_ = std::max(0.0f, nudge_ - Time::unscaledDeltaTime());
   Follow();
 }
 
 void TutorialAnchor::Follow() {
   auto* box = GetComponent<BoxCollider2D>();
+  auto* step = GetComponent<StepTutorial>();
+  const Transform* t = Resolve(target);
+  if (t) ScrollIntoView(t);
   Vector2 center, size;
-  const bool found = FindTarget(center, size);
+  const bool found = t && Measure(t, center, size) && CanBePressed(t, center);
+  if (step) {
+    step->bGone = !t;
+    step->bShown = found;
+    step->bSeen = step->bSeen || found;
+  }
   for (Transform* part : {ring, hand, bubble})
     if (part && part->gameObject()->activeSelf() != found) part->gameObject()->SetActive(found);
   if (!found) {
@@ -99,9 +147,10 @@ void TutorialAnchor::Follow() {
   // The ring breathes and the hand taps, in real time: popups may freeze the battle.
   const float beat = 0.5f + 0.5f * std::sin(phase_ * 5.0f);
   const Vector2 ringSize{std::max(px.x + kRingMargin, kRingMin), std::max(px.y + kRingMargin, kRingMin)};
+  const float jump = nudge_ / kNudgeTime;  // 1 just after a refused tap, down to 0
   if (ring) {
     ring->size = ringSize;
-    const float s = 1.0f + 0.06f * beat;
+    const float s = 1.0f + 0.06f * beat + 0.25f * jump;
     ring->localScale = {s, s, 1};
   }
   const Vector2 centerPx = center * kUiPixelsPerUnit;
@@ -126,14 +175,28 @@ void TutorialAnchor::Follow() {
     const Vector2 half = bubble->size * 0.5f;
     at.x = std::clamp(at.x, -kHalfScreen.x + half.x + 8, kHalfScreen.x - half.x - 8);
     at.y = std::clamp(at.y, -kHalfScreen.y + half.y + 8, kHalfScreen.y - half.y - 8);
-    bubble->localPosition = {at.x - centerPx.x, at.y - centerPx.y, 0};
+    const float shake = 14.0f * jump * std::sin(nudge_ * 60.0f);
+    bubble->localPosition = {at.x - centerPx.x + shake, at.y - centerPx.y, 0};
   }
 }
 
 // ---------------------------------------------------------------- content
 
+namespace {
+
+std::function<bool()> Equipped(TheEnumManager::WEAPON gun) {
+  return [gun] {
+    if (!TheDataManager::Instance) return false;
+    const auto* we = TheDataManager::Instance->THE_DATA_PLAYER().GetWeapon(gun);
+    return we && we->bEquiped;
+  };
+}
+
+}  // namespace
+
 const std::vector<TutorialStepSpec>& TutorialSteps() {
   constexpr Vector2 kUnderPopup{0, -470};
+  using WEAPON = TheEnumManager::WEAPON;
   // Targets are the object names the screens give their controls.
   static const std::vector<TutorialStepSpec> steps = {
       // Hints of steps inside a popup sit under the popup's panel, clear of its content.
@@ -144,10 +207,10 @@ const std::vector<TutorialStepSpec>& TutorialSteps() {
       {TUTORIAL::level_selection, "PopupDifficuft/Panel/buStart", 0.2f, "出发！", {}, kUnderPopup},
       {TUTORIAL::gameplay, "StartTarget", 0.6f, "射击木箱，开始战斗！", {200, 200}},
       {TUTORIAL::weapon, "reward/Panel/buReceive", 0.3f, "解锁了新武器！点击领取", {}, kUnderPopup},
-      {TUTORIAL::weapon, "TrackWeapon_shotgun/buEquip", 0.3f, "装备霰弹枪"},
+      {TUTORIAL::weapon, "TrackWeapon_shotgun/buEquip", 0.3f, "装备霰弹枪", {}, {}, Equipped(WEAPON::shotgun)},
       {TUTORIAL::weapon, "buStart", 0.3f, "带上它去战斗！"},
       {TUTORIAL::equip_fn90, "reward/Panel/buReceive", 0.3f, "解锁了FN P90！点击领取", {}, kUnderPopup},
-      {TUTORIAL::equip_fn90, "TrackWeapon_fn_p90/buEquip", 0.3f, "装备FN P90"},
+      {TUTORIAL::equip_fn90, "TrackWeapon_fn_p90/buEquip", 0.3f, "装备FN P90", {}, {}, Equipped(WEAPON::fn_p90)},
       {TUTORIAL::equip_fn90, "buStart", 0.3f, "带上它去战斗！"},
   };
   return steps;
@@ -169,6 +232,7 @@ StepTutorial* BuildStep(World& w, Transform* group, const TutorialStepSpec& entr
   auto* step = o->AddComponent<StepTutorial>();
   step->eTutorial = entry.tutorial;
   step->fTimeDelay = entry.delay;
+  step->isDone = entry.done;
   auto* box = o->AddComponent<BoxCollider2D>();
   box->isTrigger = true;
   box->size = {0, 0};

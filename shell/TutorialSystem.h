@@ -2,6 +2,7 @@
 // The tutorial template "Tutorial/TutorialSystem": the manager, its overlay canvas and
 // one group of steps per tutorial. Each step follows a named target on screen (a
 // button, a cell, the start target), rings it, points a hand at it and shows a hint.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,9 @@
 #include "shell/TheTutorialManager.h"
 
 // Keeps a tutorial step over its target: the step's collider covers the target and
-// its ring, hand and hint sit around it. Without the target on screen the step is
-// hidden and its collider shrinks to nothing, so no tap counts as the right one.
+// its ring, hand and hint sit around it. A target in a list is scrolled into view.
+// Without the target on screen, or with something over it, the step is hidden, its
+// collider shrinks to nothing and it gates no input (StepTutorial::bShown).
 class TutorialAnchor : public Component {
  public:
   // "Name" of the first active object so called, or "Name/child/path" below it.
@@ -24,14 +26,21 @@ class TutorialAnchor : public Component {
   Transform* hand = nullptr;
   Transform* bubble = nullptr;
 
-  // The target's centre and size in world units; false when it is not on screen.
+  // The target's centre and size in world units; false when it does not exist.
   bool FindTarget(Vector2& center, Vector2& size) const;
   void OnEnable() override;
   void Update() override;
+  // The player tapped elsewhere: the ring swells and the hint shakes for a moment.
+  void Nudge() { nudge_ = kNudgeTime; }
 
  private:
+  static constexpr float kNudgeTime = 0.45f;
   void Follow();
+  bool Measure(const Transform* t, Vector2& center, Vector2& size) const;
+  void ScrollIntoView(const Transform* t) const;
+  bool CanBePressed(const Transform* t, Vector2 center) const;
   float phase_ = 0;
+  float nudge_ = 0;
 };
 
 struct TutorialStepSpec {
@@ -41,6 +50,7 @@ struct TutorialStepSpec {
   std::string hint;
   Vector2 sizeOverride{};
   std::optional<Vector2> hintAt{};
+  std::function<bool()> done{};  // the step's deed is already done: it finishes by itself
 };
 
 // The steps of every tutorial, in list order (the last tutorial is the final one).

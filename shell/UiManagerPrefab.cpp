@@ -3,6 +3,7 @@
 #include "engine/Runner.h"
 #include "shell/BackKey.h"
 #include "shell/Loading.h"
+#include "shell/PlayerNotice.h"
 #include "shell/Popups.h"
 #include "shell/Scenes.h"
 #include "shell/TheUiManager.h"
@@ -57,5 +58,6 @@ SceneObject* CreateUiManager(World& world) {
   Prefabs::Register(kBlackCameraPath, BuildBlackCamera);
   const Prefab* prefab = Prefabs::Register(kManagerPath, BuildUiManager);
   Runner::AddReportSection("popups", PopupReport);
+  CreatePlayerNotice(world);
   return world.Instantiate(prefab, {0, 0, 0});
 }

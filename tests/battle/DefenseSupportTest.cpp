@@ -65,6 +65,33 @@ TEST_F(BattleTest, OneHeavyHitShowsEveryFireItCrosses) {
   EXPECT_EQ(Fires(game.world), 3);  // each stage once
 }
 
+TEST_F(BattleTest, TheLineBurnsOnTheLine) {
+  Start();
+  // Where zombies stop: the level's trigger at the line.
+  auto* trigger = TheLevel::Instance->gameObject()->GetComponent<BoxCollider2D>();
+  ASSERT_NE(trigger, nullptr);
+  const float lineX = TheLevel::Instance->transform()->GetPosition().x + trigger->offset.x;
+  SetUnits({100});
+  const float steps[] = {41, 20, 10};  // 59 %, 39 %, 29 %: one new fire each
+  std::vector<float> heights;
+  for (float damage : steps) {
+    Line().Reduce(damage);
+    SceneObject* newest = nullptr;
+    game.world.ForEachObject([&](SceneObject* o) {
+      if (o->name.rfind("fire_of_home_", 0) == 0) newest = o;
+    });
+    ASSERT_NE(newest, nullptr);
+    const Vector3 at = newest->transform.GetPosition();
+    EXPECT_NEAR(at.x, lineX, 0.6f) << newest->name << " burns away from the line";
+    EXPECT_GT(at.y, -5.4f);
+    EXPECT_LT(at.y, 5.4f);
+    heights.push_back(at.y);
+  }
+  EXPECT_EQ(Fires(game.world), 3);
+  EXPECT_GT(heights[0], heights[1]) << "each stage burns another part of the line";
+  EXPECT_GT(heights[1], heights[2]);
+}
+
 TEST_F(BattleTest, ZeroEndsTheBattleAndZombieAttacksWearTheLine) {
   Start();
   float total = Line().fTotalDefense;

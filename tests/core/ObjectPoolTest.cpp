@@ -36,7 +36,8 @@ TEST_F(ObjectPoolTest, PoolsAreFilledWhenTheManagerAwakes) {
   auto* pool = m->GetObjectPooling(Key::bullet);
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->iTotalObject, 3);
-  for (engine::SceneObject* o : pool->LIST_POOL) {
+  for (engine::ObjectHandle h : pool->LIST_POOL) {
+    engine::SceneObject* o = tw.world.Get(h);
     ASSERT_NE(o, nullptr);
     EXPECT_FALSE(o->activeSelf());
     EXPECT_EQ(o->transform.GetPosition(), engine::Vector3(100, 100, 0));
@@ -72,6 +73,27 @@ TEST_F(ObjectPoolTest, AnObjectThatDeactivatesItselfIsHandedOutAgain) {
   first->SetActive(false);  // its effect is over
   EXPECT_EQ(pool->GetObject(), first);
   EXPECT_EQ(pool->iTotalObject, 2);
+}
+
+TEST_F(ObjectPoolTest, AnObjectDestroyedElsewhereIsReplacedInItsPlace) {
+  auto* m = MakePools({TheObjectPoolingManager::PoolingObject::Of(Key::fire_of_enemies, &bullet, 2)});
+  auto* pool = m->GetObjectPooling(Key::fire_of_enemies);
+  engine::SceneObject* lent = pool->GetObject();
+  lent->SetActive(true);
+  const engine::ObjectHandle lentHandle = lent->handle();
+  tw.world.Destroy(lent);  // went down with the object it was attached to
+  tw.Frame();
+  ASSERT_EQ(tw.world.Get(lentHandle), nullptr);
+
+  engine::SceneObject* a = pool->GetObject();
+  ASSERT_NE(a, nullptr);
+  a->SetActive(true);
+  engine::SceneObject* b = pool->GetObject();  // the lost one is made again
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(pool->iTotalObject, 2);
+  EXPECT_EQ(built, 3);
+  for (engine::ObjectHandle h : pool->LIST_POOL) EXPECT_NE(tw.world.Get(h), nullptr);
 }
 
 TEST_F(ObjectPoolTest, AKeyWithoutAPoolYieldsNone) {

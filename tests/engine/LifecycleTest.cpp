@@ -120,6 +120,34 @@ TEST_F(Lifecycle, PrefabTreeIsBuiltBeforeAnyAwake) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"child:awake", "child:enable"}));
 }
 
+TEST_F(Lifecycle, ATemplateKeepsItsOwnPlacementUnlessAPositionIsAsked) {
+  Prefab placed{"test/placed", [](World& w) {
+                  SceneObject* root = w.CreateObject("placed");
+                  root->transform.localPosition = {-5.5f, 1.2f, 0};
+                  root->transform.localRotation = 30;
+                  return root;
+                }};
+  SceneObject* holder = world.CreateObject("holder");
+  holder->transform.localPosition = {1, 1, 0};
+  struct Case {
+    const char* what;
+    SceneObject* made;
+    Vector3 local;
+    float rotation;
+  };
+  const Case cases[] = {
+      {"no position", world.Instantiate(placed), {-5.5f, 1.2f, 0}, 30},
+      {"no position, a parent", world.Instantiate(placed, &holder->transform), {-5.5f, 1.2f, 0}, 30},
+      {"the origin asked for", world.Instantiate(placed, Vector3{0, 0, 0}), {0, 0, 0}, 0},
+      {"a position and a parent", world.Instantiate(placed, Vector3{3, 4, 0}, 10, &holder->transform), {2, 3, 0}, 10},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.made, nullptr) << c.what;
+    EXPECT_EQ(c.made->transform.localPosition, c.local) << c.what;
+    EXPECT_FLOAT_EQ(c.made->transform.localRotation, c.rotation) << c.what;
+  }
+}
+
 TEST_F(Lifecycle, SceneLoadKeepsSurvivorsAndRebuilds) {
   int built = 0;
   world.RegisterScene("One", [&](World& w) {

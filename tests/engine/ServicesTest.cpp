@@ -2,11 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/InputScript.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -42,11 +49,57 @@ TEST(Preferences, SurviveARestart) {
   Preferences::ResetInMemory();
 }
 
-TEST(Preferences, AGarbledFileStartsEmpty) {
-  std::string path = TempDir("prefs-bad") + "/prefs.json";
-  ASSERT_TRUE(Files::WriteAtomic(path, "{not json"));
+TEST(Preferences, ADamagedFileIsKeptAsideAndTheDefaultsUsed) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    bool damaged;
+  } cases[] = {
+      {"missing", [](const std::string&) {}, false},
+      {"not JSON", [](const std::string& p) { Files::WriteAtomic(p, "{not json"); }, true},
+      {"cut short", [](const std::string& p) { Files::WriteAtomic(p, "{\"Sound\": \"of"); }, true},
+      {"not an object", [](const std::string& p) { Files::WriteAtomic(p, "\"Sound\""); }, true},
+      {"a number too large for any type", [](const std::string& p) { Files::WriteAtomic(p, "{\"Coin\": 1e400}"); },
+       true},
+      {"larger than 1 MiB", [](const std::string& p) { Files::WriteAtomic(p, std::string(2u << 20, ' ')); }, true},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string dir = TempDir("prefs-bad");
+    std::string path = dir + "/prefs.json";
+    ASSERT_TRUE(Files::WriteAtomic(path + ".corrupt", "an earlier one"));
+    c.make(path);
+    Log::SetEnabled(false);
+    Log::StartRecording();
+    Preferences::Open(path);
+    EXPECT_FALSE(Preferences::HasKey("Sound"));
+    EXPECT_EQ(*Files::Read(path + ".corrupt"), "an earlier one") << "never replaced";
+    EXPECT_EQ(Files::Exists(path + ".corrupt.1"), c.damaged);
+    EXPECT_EQ(Preferences::OpenProblem().empty(), !c.damaged);
+    EXPECT_EQ(Log::Contains("kept as " + path + ".corrupt.1; using the defaults"), c.damaged);
+    Log::StopRecording();
+    Log::SetEnabled(true);
+    // The next save writes a good file in its place.
+    Preferences::SetString("Sound", "off");
+    EXPECT_TRUE(Preferences::Save());
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::GetString("Sound"), "off");
+    EXPECT_TRUE(Preferences::OpenProblem().empty());
+    Preferences::ResetInMemory();
+  }
+}
+
+TEST(Preferences, IntegersOutsideTheirTypeReadTheFallback) {
+  std::string path = TempDir("prefs-range") + "/prefs.json";
+  ASSERT_TRUE(Files::WriteAtomic(path, R"({"a": 99999999999, "b": -99999999999, "c": 18446744073709551615,
+                                         "d": 2147483647, "e": 1e300})"));
   Preferences::Open(path);
-  EXPECT_FALSE(Preferences::HasKey("x"));
+  EXPECT_EQ(Preferences::GetInt("a", 7), 7);
+  EXPECT_EQ(Preferences::GetInt("b", 7), 7);
+  EXPECT_EQ(Preferences::GetInt("c", 7), 7);
+  EXPECT_EQ(Preferences::GetInt("d", 7), 2147483647);
+  EXPECT_EQ(Preferences::GetFloat("e", 0.5f), 0.5f);
   Preferences::ResetInMemory();
 }
 
@@ -124,11 +177,71 @@ TEST(Files, AtomicWriteReplacesWholeFiles) {
   ASSERT_TRUE(Files::WriteAtomic(path, "first"));
   ASSERT_TRUE(Files::WriteAtomic(path, "second"));
   EXPECT_EQ(*Files::Read(path), "second");
-  EXPECT_FALSE(Files::Exists(path + ".tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "no temp file left";
   std::string error;
   EXPECT_FALSE(Files::WriteAtomic("/nonexistent-dir/x", "y", &error));
   EXPECT_NE(error.find("/nonexistent-dir/x"), std::string::npos);
   EXPECT_FALSE(Files::Read(path, 3).has_value());  // over the size limit
+  EXPECT_FALSE(Files::Read(std::filesystem::path(path).parent_path().string()).has_value()) << "a folder";
+}
+
+TEST(Files, AFailedWriteSaysWhatAndWhereAndLeavesNoTemp) {
+  std::string dir = TempDir("files-fail");
+  std::string path = dir + "/save.txt";
+  ASSERT_TRUE(Files::WriteAtomic(path, "first"));
+  std::string error;
+  Files::InjectWriteError(ENOSPC);
+  EXPECT_FALSE(Files::WriteAtomic(path, "second", &error));
+  Files::InjectWriteError(0);
+  EXPECT_NE(error.find("cannot write " + path + ".tmp-"), std::string::npos) << error;
+  EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+  EXPECT_EQ(*Files::Read(path), "first");
+  // A folder where the file should be cannot be replaced.
+  std::filesystem::create_directory(dir + "/folder");
+  EXPECT_FALSE(Files::WriteAtomic(dir + "/folder", "x", &error));
+  EXPECT_NE(error.find("cannot replace " + dir + "/folder"), std::string::npos) << error;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+}
+
+TEST(Files, StaleTempsOfDeadWritersAreRemovedAndLiveOnesKept) {
+  std::string dir = TempDir("files-stale");
+  std::string path = dir + "/save.txt";
+  pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string deadTemp = path + ".tmp-" + std::to_string(dead) + "-3";
+  const std::string liveTemp = path + ".tmp-1-0";  // init never goes away
+  const std::string ownTemp = path + ".tmp-" + std::to_string(::getpid()) + "-9";
+  for (const std::string& p : {path, path + ".tmp", deadTemp, liveTemp, ownTemp, path + ".tmp-x-1", dir + "/other.tmp"})
+    ASSERT_TRUE(Files::WriteAtomic(p, "x"));
+  Files::RemoveStaleTemps(path);
+  EXPECT_FALSE(Files::Exists(path + ".tmp")) << "the single name of earlier versions";
+  EXPECT_FALSE(Files::Exists(deadTemp));
+  EXPECT_TRUE(Files::Exists(liveTemp));
+  EXPECT_TRUE(Files::Exists(ownTemp));
+  EXPECT_TRUE(Files::Exists(path + ".tmp-x-1")) << "not a name we make";
+  EXPECT_TRUE(Files::Exists(dir + "/other.tmp"));
+  EXPECT_TRUE(Files::Exists(path));
+}
+
+TEST(Files, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
+  std::string path = TempDir("files-fsize") + "/save.txt";
+  pid_t child = ::fork();
+  if (child == 0) {
+    struct rlimit lim{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    std::string error;
+    bool ok = Files::WriteAtomic(path, std::string(4096, 'x'), &error);
+    ::_exit(!ok && error.find("File too large") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(Files::Exists(path));
 }
 
 TEST(RandomSource, SameSeedSameSequenceAndRanges) {

@@ -337,7 +337,7 @@ TEST_F(AdMoreTest, OnePanelForTheWholeRun) {
 
   // A scene bringing its own panel replaces the old one; the calendar does not pop
   // up again in the same run.
-  SceneObject* second = p.tw.world.Instantiate(Prefabs::Find("Host/AdMore"), {});
+  SceneObject* second = p.tw.world.Instantiate(Prefabs::Find("Host/AdMore"));
   p.tw.Frame();
   int firstLeft = 0;
   p.tw.world.ForEachObject([&](SceneObject* o) { firstLeft += o->Id() == first; });

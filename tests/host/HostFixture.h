@@ -40,7 +40,7 @@ class HostTest : public ::testing::Test {
   template <class Build>
   SceneObject* Built(Build build) {
     Prefab p{"test/object", [&](World&) { return build(); }};
-    return tw.world.Instantiate(p, {});
+    return tw.world.Instantiate(p);
   }
   // The canvas buttons go on; it outlives scene changes.
   SceneObject* UiRoot() {

@@ -93,6 +93,17 @@ class BrokenContentTest : public ::testing::Test {
     std::ofstream out(dir + "/" + file, std::ios::trunc);
     out << text;
   }
+  // The value after the n-th (0-based) occurrence of key becomes text.
+  void Replace(const std::string& file, const std::string& key, const std::string& text, int n) {
+    std::ifstream in(dir + "/" + file);
+    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t at = 0;
+    for (int i = 0; i <= n; ++i) at = s.find(key, i ? at + 1 : 0);
+    ASSERT_NE(at, std::string::npos);
+    at += key.size();
+    size_t end = s.find_first_of(",}\n", at);
+    Write(file, s.substr(0, at) + text + s.substr(end));
+  }
   void Edit(const std::string& file, const std::function<void(json&)>& change) {
     json j = Read(file);
     change(j);
@@ -106,7 +117,25 @@ TEST_F(BrokenContentTest, EachFaultGivesOneMessageNamingFileEntryAndField) {
     std::function<void()> breakIt;
     std::string expected;
   } cases[] = {
-      {"not JSON", [&] { Write("guns.json", "[{\"strNAME\": "); }, "guns.json: not valid JSON"},
+      {"not JSON", [&] { Write("guns.json", "[{\"strNAME\": "); },
+       "guns.json: entry 0: field \"strNAME\": not valid JSON: parse error at line 1"},
+      {"a number that overflows any type", [&] { Replace("guns.json", "\"fRangeOfBullet\": ", "1e400", 3); },
+       "guns.json: entry 3: field \"fRangeOfBullet\": not valid JSON: number overflow parsing '1e400'"},
+      {"a number that overflows in a level's list",
+       [&] { Replace("levels/level_3.json", "\"fPercent_HasShield\": ", "-1e999", 1); },
+       "levels/level_3.json: level 3: field \"LIST_ZOMBIE_IN_LEVEL[1].fPercent_HasShield\": not valid JSON: "
+       "number overflow"},
+      {"an integer too large for a damage list", [&] { Edit("guns.json", [](json& j) { j[2]["LIST_DAMAGE"][3] = 99999999999; }); },
+       "guns.json: entry 2 (fn_p90): field \"LIST_DAMAGE\": entry 3, 99999999999, is out of range"},
+      {"an integer too large for its field",
+       [&] { Edit("guns.json", [](json& j) { j[1]["iMaxAmmo"] = 18446744073709551615u; }); },
+       "guns.json: entry 1 (shotgun): field \"iMaxAmmo\": integer 18446744073709551615 out of range"},
+      {"a negative integer too large", [&] { Edit("zombies.json", [](json& j) { j[0]["iHpBase"] = -3000000000; }); },
+       "zombies.json: entry 0 (zombie_1): field \"iHpBase\": integer -3000000000 out of range"},
+      {"a number too large for its field", [&] { Edit("zombies.json", [](json& j) { j[1]["fSpeed"] = 1e300; }); },
+       "zombies.json: entry 1 (zombie_2): field \"fSpeed\": number 1e+300 out of range"},
+      {"a point too far", [&] { Edit("guns.json", [](json& j) { j[0]["vScaleOfBullet"][1] = -1e39; }); },
+       "guns.json: entry 0 (colt_python): field \"vScaleOfBullet\": a number out of range"},
       {"missing field", [&] { Edit("zombies.json", [](json& j) { j[0].erase("iHpBase"); }); },
        "zombies.json: entry 0 (zombie_1): field \"iHpBase\": missing"},
       {"mistyped field", [&] { Edit("guns.json", [](json& j) { j[4]["iAmmoInMagazine"] = "30"; }); },

@@ -55,19 +55,53 @@ TEST_F(PlayerRecordTest, APlayerWithStarsGetsNoTutorial) {
   EXPECT_EQ(tutorials, 0);
 }
 
-TEST_F(PlayerRecordTest, ASaveThatOutlivesThePreferencesIsDiscarded) {
-  StartGame();
-  Record().iGem = 999;
-  Record().SetStar(0, 3);
-  Restart([&] {
-    ASSERT_EQ(SavedRecord().iGem, 999);
-    engine::Files::Remove(dir + "/config/prefs.json");
-    engine::Preferences::Open(dir + "/config/prefs.json");
-  });
-  EXPECT_EQ(Record().iGem, 200);
-  EXPECT_TRUE(Record().LIST_STAR.empty());
-  EXPECT_EQ(SavedRecord().iGem, 200);
-  EXPECT_FALSE(engine::Files::Exists(SavePath() + ".corrupt")) << "discarded, not damaged";
+TEST_F(PlayerRecordTest, LostOrDamagedPreferencesNeverCostTheSave) {
+  // On a desktop the preferences and the save live in different folders: losing the
+  // first only loses settings.
+  const std::string prefs = dir + "/config/prefs.json";
+  struct Case {
+    const char* name;
+    const char* prefsText;  // null: no file
+    bool keptAside;
+  } cases[] = {
+      {"missing", nullptr, false},
+      {"not JSON", "{\"firsttime\": 1, \"Sound\":", true},
+      {"not an object", "[1, 2, 3]", true},
+      {"the flag of the wrong type", "{\"firsttime\": 1.0}", false},
+      {"the flag out of range", "{\"firsttime\": 99999999999999}", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    Record().iGem = 999;
+    Record().SetStar(0, 3);
+    Restart([&] {
+      ASSERT_EQ(SavedRecord().iGem, 999);
+      engine::Files::Remove(prefs);
+      engine::Files::Remove(prefs + ".corrupt");
+      if (c.prefsText) WriteFile(prefs, c.prefsText);
+      engine::Log::StartRecording();
+      engine::Preferences::Open(prefs);
+    });
+    EXPECT_EQ(Record().iGem, 999);
+    EXPECT_EQ(Record().LIST_STAR, (std::vector<int>{3}));
+    EXPECT_EQ(SavedRecord().iGem, 999);
+    EXPECT_TRUE(engine::Files::Exists(SavePath() + ".bak"));
+    EXPECT_FALSE(engine::Files::Exists(SavePath() + ".corrupt"));
+    EXPECT_TRUE(engine::Log::Contains("loading the save")) << "the log says why the flag is written again";
+    // The flag is written again, so the next start is an ordinary one.
+    auto text = engine::Files::Read(prefs);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("\"firsttime\": 1"), std::string::npos) << *text;
+    if (c.keptAside) {
+      EXPECT_EQ(engine::Files::Read(prefs + ".corrupt"), std::string(c.prefsText));
+      EXPECT_TRUE(engine::Log::Contains("kept as " + prefs + ".corrupt; using the defaults"));
+    } else {
+      EXPECT_FALSE(engine::Files::Exists(prefs + ".corrupt"));
+    }
+    StopGame();
+    tw = std::make_unique<testkit::TestWorld>();
+  }
 }
 
 TEST_F(PlayerRecordTest, StarsOnlyRiseAndAreCountedWhenPositive) {

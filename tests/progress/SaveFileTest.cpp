@@ -20,7 +20,7 @@ PlayerData SampleRecord(int gems) {
   auto gun = [&](TheEnumManager::WEAPON w, ITEM_LEVEL l, int ammo, int mag) {
     d.LIST_WEAPON.push_back(std::make_shared<GunData::WeData>(GunData::WeData{w, l, true, true, ammo, mag, false}));
   };
-  gun(TheEnumManager::WEAPON::m16, ITEM_LEVEL::level_5, -3, 7);
+  gun(TheEnumManager::WEAPON::m16, ITEM_LEVEL::level_5, 3, 7);
   gun(TheEnumManager::WEAPON::colt_python, ITEM_LEVEL::level_1, 30, 0);
   d.LIST_WEAPON.back()->bIsDefaultGun = true;
   d.LIST_DEFENSE.push_back(std::make_shared<DefenseData::DeData>(
@@ -91,7 +91,7 @@ TEST(PlayerDataXml, RoundTripIsFieldForFieldWithListOrder) {
   ASSERT_TRUE(TheDataManager::DecodeSaveFile(TheDataManager::EncodeSaveFile(original), back, why)) << why;
   EXPECT_TRUE(back == original);
   EXPECT_EQ(back.LIST_WEAPON[0]->eWeapon, TheEnumManager::WEAPON::m16);
-  EXPECT_EQ(back.LIST_WEAPON[0]->iCurrentAmmo, -3);
+  EXPECT_EQ(back.LIST_WEAPON[0]->iCurrentAmmo, 3);
   EXPECT_EQ(back.LIST_STAR, (std::vector<int>{3, 1, 0, 2}));
 }
 
@@ -233,12 +233,15 @@ TEST_F(SaveFileTest, AWriterKilledBeforeTheRenameLeavesTheLastSave) {
 TEST_F(SaveFileTest, AFailedWriteKeepsThePreviousFileAndSaysWhy) {
   StartGame();
   const auto before = engine::Files::Read(SavePath());
-  std::filesystem::create_directory(SavePath() + ".tmp");  // the temp file cannot be made
+  engine::Files::InjectWriteError(ENOSPC);  // a full disk
   Record().iGem = 12345;
   EXPECT_FALSE(TheDataManager::Instance->SaveDataPlayer());
+  engine::Files::InjectWriteError(0);
   EXPECT_EQ(engine::Files::Read(SavePath()), before);
   EXPECT_TRUE(engine::Log::Contains("SERIALZER: SAVE FAILED, kept the previous file"));
-  std::filesystem::remove(SavePath() + ".tmp");
+  EXPECT_TRUE(engine::Log::Contains("No space left on device"));
+  for (const auto& e : std::filesystem::directory_iterator(dir + "/data"))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "no temp file left: " << e.path();
 }
 
 TEST_F(SaveFileTest, ThePassPhraseComesFromTheSettingAndIsNeverLogged) {

@@ -32,7 +32,7 @@ class TutorialWorld : public testkit::GameWorld {
     system = BuildTutorialSystem(world, {
                                             {TUTORIAL::check_in, "TargetA", 0.5f, "A"},
                                             {TUTORIAL::check_in, "TargetB", 0.5f, "B"},
-                                            {TUTORIAL::gameplay, "TargetA", 0.0f, ""},
+                                            {TUTORIAL::gameplay, "TargetA", 0.0f, "", {}, {}, [this] { return done; }},
                                             {TUTORIAL::equip_fn90, "TargetB", 0.0f, ""},
                                         });
     manager = system->GetComponent<TheTutorialManager>();
@@ -54,6 +54,7 @@ class TutorialWorld : public testkit::GameWorld {
   TheTutorialManager* manager = nullptr;
   Button *a = nullptr, *b = nullptr, *other = nullptr;
   int clicksA = 0, clicksB = 0, clicksOther = 0;
+  bool done = false;
 };
 
 TEST(Tutorial, StepsAdvanceOnlyOnTheirTargetAndGateOtherButtons) {
@@ -68,11 +69,15 @@ TEST(Tutorial, StepsAdvanceOnlyOnTheirTargetAndGateOtherButtons) {
   ASSERT_TRUE(g.manager->IsConducting());
   EXPECT_EQ(g.manager->CURRENT_STEP_TUTORIAL, g.Get(TUTORIAL::check_in).LIST_STEP[0]);
 
-  // A tap elsewhere neither advances nor reaches the gated buttons.
+  // A tap elsewhere neither advances nor reaches the gated buttons, and it is
+  // answered: the refusal sound and a jump of the hint.
+  g.platform.audio().Clear();
   g.TapObject(g.other->gameObject());
+  EXPECT_EQ(g.platform.audio().CountOf("ui_cannot"), 1);
   g.TapObject(g.b->gameObject());
   EXPECT_EQ(g.clicksOther, 1);
   EXPECT_EQ(g.clicksB, 0);
+  EXPECT_EQ(g.platform.audio().CountOf("ui_cannot"), 2);
   EXPECT_EQ(g.Get(TUTORIAL::check_in).iCurrentStepIndex, 0);
 
   // Pressing on the target and releasing elsewhere does not advance either.
@@ -99,7 +104,7 @@ TEST(Tutorial, StepsAdvanceOnlyOnTheirTargetAndGateOtherButtons) {
   EXPECT_EQ(g.clicksOther, 2);
 }
 
-TEST(Tutorial, StepFollowsItsTargetAndHidesWithoutIt) {
+TEST(Tutorial, StepFollowsItsTarget) {
   TutorialWorld g;
   g.manager->StartTutorial(TUTORIAL::gameplay);
   g.Frames(2);
@@ -109,13 +114,71 @@ TEST(Tutorial, StepFollowsItsTargetAndHidesWithoutIt) {
   EXPECT_NEAR(at.x, -5.0f, 1e-3);
   EXPECT_NEAR(at.y, 0.0f, 1e-3);
   EXPECT_TRUE(step->transform.Find("Ring")->gameObject()->activeSelf());
+}
 
-  g.a->gameObject()->SetActive(false);
+// Input is never shut behind a step the player cannot see or press: a target that is
+// covered or shut hides its step and gates nothing until it is back; one that is gone,
+// or whose deed is done, finishes its step.
+TEST(Tutorial, NoStepGatesInputWithoutATargetToPress) {
+  struct Case {
+    const char* what;
+    std::function<void(TutorialWorld&)> hide, restore;
+    bool finishes;
+  };
+  const std::vector<Case> cases = {
+      {"target gone", [](TutorialWorld& g) { g.a->gameObject()->SetActive(false); }, nullptr, true},
+      {"target covered by a popup",
+       [](TutorialWorld& g) {
+         UiKit::AddImage(&g.canvas->transform, "Blocker", "", {-500, 0}, {500, 400}, Color(0, 0, 0, 0.5f));
+       },
+       [](TutorialWorld& g) { g.world.Destroy(g.world.Find("Blocker")); }, false},
+      {"target shut", [](TutorialWorld& g) { g.a->interactable = false; },
+       [](TutorialWorld& g) { g.a->interactable = true; }, false},
+      {"deed done elsewhere", [](TutorialWorld& g) { g.done = true; }, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TutorialWorld g;
+    g.manager->StartTutorial(TUTORIAL::gameplay);
+    g.Frames(2);
+    ASSERT_TRUE(g.manager->IsConducting());
+    g.TapObject(g.other->gameObject());
+    ASSERT_EQ(g.clicksOther, 0) << "gated while the target shows";
+
+    c.hide(g);
+    g.Frames(2);
+    EXPECT_FALSE(g.manager->IsConducting());
+    EXPECT_FALSE(g.StepObject(TUTORIAL::gameplay, 0)->transform.Find("Ring")->gameObject()->activeInHierarchy());
+    g.TapObject(g.other->gameObject());
+    EXPECT_EQ(g.clicksOther, 1) << "no hidden step keeps the other buttons shut";
+    EXPECT_EQ(g.Get(TUTORIAL::gameplay).bCompleted, c.finishes);
+    if (!c.restore) continue;
+    c.restore(g);
+    g.Frames(2);
+    EXPECT_TRUE(g.manager->IsConducting()) << "the step comes back with its target";
+    g.TapObject(g.other->gameObject());
+    EXPECT_EQ(g.clicksOther, 1);
+  }
+}
+
+TEST(Tutorial, ATargetBelowTheFoldOfItsListIsScrolledIntoView) {
+  TutorialWorld g;
+  SceneObject* list = UiKit::AddNode(&g.canvas->transform, "List", {0, 0}, {600, 400});
+  auto* view = list->AddComponent<ScrollView>();
+  SceneObject* content = UiKit::AddNode(&list->transform, "Content", {0, 200}, {600, 0});
+  view->content = &content->transform;
+  view->contentHeight = 1600;
+  view->Awake();
+  g.a->transform()->SetParent(&content->transform, false);
+  g.a->transform()->localPosition = {0, -1200, 0};
   g.Frame();
-  EXPECT_FALSE(step->transform.Find("Ring")->gameObject()->activeSelf());
-  g.TapObject(g.other->gameObject());
-  EXPECT_EQ(g.clicksOther, 0) << "no tap is right while the target is away";
-  EXPECT_EQ(g.Get(TUTORIAL::gameplay).iCurrentStepIndex, 0);
+  g.manager->StartTutorial(TUTORIAL::gameplay);
+  g.Frames(2);
+  ASSERT_TRUE(g.manager->IsConducting()) << "scrolled to, ringed";
+  EXPECT_GT(view->scroll(), 0);
+  g.TapObject(g.a->gameObject());
+  EXPECT_EQ(g.clicksA, 1);
+  EXPECT_TRUE(g.Get(TUTORIAL::gameplay).bCompleted);
 }
 
 TEST(Tutorial, EventsStartAndEndTutorials) {
@@ -131,6 +194,12 @@ TEST(Tutorial, EventsStartAndEndTutorials) {
   EXPECT_EQ(g.Get(TUTORIAL::check_in).iCurrentStepIndex, 0);
   g.Seconds(0.6);
   ASSERT_TRUE(g.manager->IsConducting());
+
+  // A player who has won a level is past the tutorials: a new gun leads nowhere.
+  player.SetStar(0, 1);
+  TheEventManager::PostEvent_OnGetReward(TheEnumManager::REWARD::unlock_gun_ar15);
+  EXPECT_EQ(g.Get(TUTORIAL::equip_fn90).iCurrentStepIndex, -1);
+  player.LIST_STAR.clear();
 
   // Starting another tutorial completes the one on screen.
   TheEventManager::PostEvent_OnGetReward(TheEnumManager::REWARD::unlock_gun_ar15);
@@ -205,6 +274,29 @@ TEST(Tutorial, ThePlayerWithoutStarsGetsTheRealSystemAndItsFirstBattleStep) {
   EXPECT_TRUE(m->GetTutorial(TUTORIAL::gameplay)->bCompleted);
 }
 
+// Holding the pointer on the crate shoots it down before the release: the step goes
+// with its crate and the HUD answers at once.
+TEST(Tutorial, ACrateShotDownWhileHeldLeavesTheHudWorking) {
+  testkit::GameWorld g;
+  TheDataManager::Instance->THE_DATA_PLAYER().iCurrentLevel = 0;
+  TheUiManager::Instance->LoadScene(SCENE::Gameplay);
+  g.Seconds(2.0);
+  TheTutorialManager* m = TheTutorialManager::Instance;
+  ASSERT_TRUE(m && m->IsConducting());
+  Vector3 t = g.world.Find("StartTarget")->transform.GetPosition();
+  g.PressWorld({t.x, t.y});
+  for (int i = 0; i < 600 && g.world.Find("StartTarget"); ++i) g.Frame();
+  ASSERT_EQ(g.world.Find("StartTarget"), nullptr) << "the held fire breaks the crate";
+  g.Frame();
+  g.ReleaseWorld({t.x, t.y});
+  g.Frame();
+  EXPECT_TRUE(m->GetTutorial(TUTORIAL::gameplay)->bCompleted);
+  EXPECT_FALSE(m->IsConducting());
+  g.TapObject(g.world.Find("buPause"));
+  g.Frame();
+  EXPECT_TRUE(TheUiManager::Instance->isShowing(TheUiManager::POP_UP::pause));
+}
+
 // A new player from the menu to the first battle, tapping only what each step rings:
 // every step must find its target on the real screens.
 class NewPlayer : public testkit::GameWorld {
@@ -267,6 +359,32 @@ TEST(Tutorial, ANewPlayerIsLedFromTheMapToTheFirstBattle) {
   g.TapStep(TUTORIAL::gameplay, 0);
   EXPECT_TRUE(TheTutorialManager::Instance->GetTutorial(TUTORIAL::gameplay)->bCompleted);
   EXPECT_FALSE(TheTutorialManager::Instance->IsConducting());
+}
+
+// The new gun's equip step rings the gun's own card, scrolled back into the list's
+// view when the player had scrolled it away, and the tap equips the gun.
+TEST(Tutorial, TheNewGunStepBringsItsCardIntoView) {
+  NewPlayer g;
+  auto& player = TheDataManager::Instance->THE_DATA_PLAYER();
+  player.iGem = 5000;
+  TheUiManager::Instance->LoadScene(SCENE::Weapon);
+  g.TapStep(TUTORIAL::weapon, 0);
+  g.TapStep(TUTORIAL::weapon, 1);
+  TheTutorialManager::Instance->Skip();  // the armory tutorial is behind us
+  g.Frame();
+  ASSERT_NE(MainCode_Weapon::Instance, nullptr);
+  ScrollView* list = MainCode_Weapon::Instance->m_MainPanelWeapon.m_ScrollRect;
+  list->vertical = true;
+  g.TapObject(g.world.Find("TrackWeapon_fn_p90"));
+  list->SetVerticalNormalizedPosition(0);
+  g.Frame();
+  g.TapObject(g.world.Find("buUnlockNow"));
+  g.Frames(2);
+  ASSERT_TRUE(TheUiManager::Instance->isShowing(TheUiManager::POP_UP::reward));
+  g.TapStep(TUTORIAL::equip_fn90, 0);
+  g.TapStep(TUTORIAL::equip_fn90, 1);
+  EXPECT_TRUE(player.GetWeapon(TheEnumManager::WEAPON::fn_p90)->bEquiped);
+  EXPECT_TRUE(MainCode_Weapon::Instance->LIST_PANEL_MANAGER[0].objPanel->activeSelf()) << "still on the gun tab";
 }
 
 }  // namespace
