@@ -6,6 +6,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 
 namespace engine {
 namespace {
@@ -67,7 +68,7 @@ int Runner::Run(const RunOptions& options) {
       double now = platform_.Seconds();
       dt = now - last;
       last = now;
-      if (options.pauseWhenUnfocused && !platform_.HasFocus()) {
+      if (options.pauseWhenUnfocused && Settings::PauseWhenUnfocused() && !platform_.HasFocus()) {
         // Keep the window responsive but let no game time pass.
         std::vector<InputEvent> ignored;
         if (!platform_.PollEvents(ignored)) Application::Quit();
