@@ -302,13 +302,14 @@ AutoplayResult PlayOnce(Platform& platform, const AutoplayOptions& o, uint64_t s
   bool shot = false;
   while (bot.phase() != Bot::Phase::Done && !Application::QuitRequested()) {
     if (world.time().UnscaledTime() > o.maxSeconds) break;
-    double dt = 1.0 / 60.0;
-    if (!o.headless) {
-      double now = platform.Seconds();
-      dt = std::clamp(now - last, 0.0, 0.1);
+    if (o.headless) {
+      runner.Frame();
+    } else {
+      const double now = platform.Seconds();
+      const int steps = runner.Frame(now - last);
       last = now;
+      if (steps == 0) runner.WaitForNextStep();
     }
-    runner.Step(dt);
     if (!o.screenshotPath.empty() && !shot && TheUiManager::Instance &&
         (TheUiManager::Instance->isShowing(PopupId::reward) || TheUiManager::Instance->isShowing(PopupId::gameover))) {
       shot = true;

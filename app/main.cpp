@@ -101,7 +101,6 @@ int main(int argc, char** argv) {
     sdl = p.get();
     platform = std::move(p);
   }
-  (void)sdl;
 
   ResourceOptions res;
   res.paintArt = !opt.headless;
@@ -145,7 +144,8 @@ int main(int argc, char** argv) {
     Runner runner(world, *platform);
     RunOptions ro;
     ro.maxFrames = opt.frames;
-    ro.fixedStep = opt.headless || !opt.inputScript.empty() || platform->IsHeadless();
+    // Off screen nobody watches: run the steps as fast as the machine allows.
+    ro.realTime = !(opt.headless || platform->IsHeadless() || (sdl && sdl->offscreen()));
     ro.screenshotPath = opt.screenshot;
     ro.reportPath = opt.report;
     ro.script = opt.inputScript.empty() ? nullptr : &script;

@@ -42,11 +42,11 @@ void BM_AutoplaySteadyFrame(benchmark::State& state) {
   game.StartLevel(30, TheEnumManager::DIFFICUFT::nightmare);
   Bot bot;
   game.runner.inputHook = [&bot](engine::World& w, std::vector<engine::InputEvent>& ev) { bot.Think(w, ev); };
-  for (int i = 0; i < 60 * 40; ++i) game.runner.Step(1.0 / 60);  // into the waves
+  for (int i = 0; i < 60 * 40; ++i) game.runner.Frame();  // into the waves
   long before = AllocationCount();
   long frames = 0;
   for (auto _ : state) {
-    game.runner.Step(1.0 / 60);
+    game.runner.Frame();
     ++frames;
   }
   const double allocs = static_cast<double>(AllocationCount() - before) / frames;

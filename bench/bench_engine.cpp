@@ -33,11 +33,11 @@ void BM_RoutineWaitResume(benchmark::State& state) {
   World world;
   auto* w = world.CreateObject("w")->AddComponent<Waiter>();
   w->StartRoutine(w->Loop());
-  for (int i = 0; i < 100; ++i) world.Frame(1.0 / 60);
+  for (int i = 0; i < 100; ++i) world.Step();
   long before = AllocationCount();
   long frames = 0;
   for (auto _ : state) {
-    world.Frame(1.0 / 60);
+    world.Step();
     ++frames;
   }
   const double allocs = static_cast<double>(AllocationCount() - before) / frames;
@@ -51,13 +51,13 @@ void BM_RoutineStartFinish(benchmark::State& state) {
   auto* w = world.CreateObject("w")->AddComponent<Waiter>();
   for (int i = 0; i < 100; ++i) {
     w->StartRoutine(w->Once());
-    world.Frame(1.0 / 60);
+    world.Step();
   }
   long before = AllocationCount();
   long cycles = 0;
   for (auto _ : state) {
     w->StartRoutine(w->Once());
-    world.Frame(1.0 / 60);
+    world.Step();
     ++cycles;
   }
   const double allocs = static_cast<double>(AllocationCount() - before) / cycles;
@@ -70,11 +70,11 @@ void BM_IdleComponents(benchmark::State& state) {
   World world;
   const int n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) world.CreateObject("o")->AddComponent<Idle>();
-  world.Frame(1.0 / 60);
+  world.Step();
   long before = AllocationCount();
   long frames = 0;
   for (auto _ : state) {
-    world.Frame(1.0 / 60);
+    world.Step();
     ++frames;
   }
   const double allocs = static_cast<double>(AllocationCount() - before) / frames;

@@ -87,8 +87,13 @@ bool InputScript::Load(const std::string& path, InputScript& out, std::string& e
   return Parse(*text, out, error);
 }
 
-void InputScript::Feed(double now, const World& world, std::vector<InputEvent>& out) {
-  while (next_ < entries_.size() && entries_[next_].time <= now + 1e-9) {
+uint64_t InputScript::StepOf(double seconds) {
+  const double steps = std::ceil(seconds * TimeState::kStepsPerSecond - 1e-6);
+  return steps < 1 ? 1 : static_cast<uint64_t>(steps);
+}
+
+void InputScript::Feed(uint64_t step, const World& world, std::vector<InputEvent>& out) {
+  while (next_ < entries_.size() && StepOf(entries_[next_].time) <= step) {
     const Entry& e = entries_[next_++];
     InputEvent ev;
     ev.type = e.type;

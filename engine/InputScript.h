@@ -4,6 +4,11 @@
 //                                      origin top-left)
 //   SECONDS key NAME
 // Blank lines and lines starting with '#' are ignored. Times never go backwards.
+//
+// Times count the world's fixed steps, not the screen's frames: an event at SECONDS
+// is applied at the start of step ceil(60 x SECONDS) (the first step whose end reaches
+// that time; step 1 for 0), so a script plays the same battle headless and in a
+// window at any frame rate. Pausing (time scale 0) does not hold a script back.
 #include <string>
 #include <vector>
 
@@ -25,8 +30,10 @@ class InputScript {
   // False with "line N: reason" in error for the first bad line.
   static bool Parse(const std::string& text, InputScript& out, std::string& error);
   static bool Load(const std::string& path, InputScript& out, std::string& error);
-  // Appends the events due at time now (converted to window pixels of the world).
-  void Feed(double now, const World& world, std::vector<InputEvent>& out);
+  // The step at which an event at this time is applied.
+  static uint64_t StepOf(double seconds);
+  // Appends the events due by this step (converted to window pixels of the world).
+  void Feed(uint64_t step, const World& world, std::vector<InputEvent>& out);
   bool Finished() const { return next_ >= entries_.size(); }
   const std::vector<Entry>& entries() const { return entries_; }
   void Add(const Entry& e) { entries_.push_back(e); }

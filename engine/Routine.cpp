@@ -70,13 +70,13 @@ const TimeState& ClockOf(const Routine::promise_type& p) {
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
   p.wait = WaitKind::Scaled;
-  p.until = ClockOf(p).Time() + seconds;
+  p.until = ClockOf(p).ScaledTicks() + TimeState::StepsOf(seconds) * TimeState::kTicksPerStep;
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
   p.wait = WaitKind::Realtime;
-  p.until = ClockOf(p).UnscaledTime() + seconds;
+  p.until = static_cast<int64_t>(ClockOf(p).FrameCount()) + TimeState::StepsOf(seconds);
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {

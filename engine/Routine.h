@@ -23,8 +23,8 @@ class Routine {
   struct promise_type {
     World* world = nullptr;  // the world running it: its clock times the waits
     WaitKind wait = WaitKind::None;
-    double until = 0;
-    uint64_t frame = 0;
+    int64_t until = 0;   // scaled ticks (Scaled) or steps (Realtime) at which it resumes
+    uint64_t frame = 0;  // the step it waited in (NextFrame)
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -62,7 +62,8 @@ class Routine {
   Handle h_;
 };
 
-// Waits scaled game time (frozen at time scale 0).
+// Waits scaled game time (frozen at time scale 0). A wait of k steps' worth of seconds
+// resumes exactly k steps later (at time scale 1).
 struct WaitForSeconds {
   float seconds = 0;
   constexpr explicit WaitForSeconds(float s = 0) : seconds(s) {}

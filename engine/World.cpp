@@ -398,9 +398,9 @@ void World::ProcessSceneLoad() {
 
 // ---------------------------------------------------------------- frame
 
-void World::Frame(double realDelta, const std::vector<InputEvent>& events) {
+void World::Step(const std::vector<InputEvent>& events) {
   CurrentScope scope(this);
-  time_.Advance(realDelta);
+  time_.Advance();
   input_.BeginFrame();
   for (const InputEvent& e : events) {
     input_.Apply(e);
@@ -534,7 +534,7 @@ size_t World::RunningRoutineCount() const {
 
 void World::RunRoutines() {
   const uint64_t frame = time_.FrameCount();
-  const double now = time_.Time(), real = time_.UnscaledTime();
+  const int64_t now = time_.ScaledTicks(), real = static_cast<int64_t>(frame);
   for (uint32_t i = 0; i < routines_.size(); ++i) {
     RoutineSlot& s = routines_[i];
     if (!s.inUse || s.executing || s.lastRunFrame == frame) continue;
@@ -570,9 +570,10 @@ bool World::Owns(const Component* owner, ObjectHandle object) const {
   return o && owner->owner_ == o && !owner->destroyed_;
 }
 
-void World::AddInvoke(Component* owner, int nameId, double delay, double period, bool repeating) {
-  invokes_.push_back({owner, owner->owner_->handle(), nameId, time_.Time() + std::max(0.0, delay), period,
-                      repeating, true});
+void World::AddInvoke(Component* owner, int nameId, double delaySeconds, double periodSeconds, bool repeating) {
+  const int64_t due = time_.ScaledTicks() + TimeState::StepsOf(delaySeconds) * TimeState::kTicksPerStep;
+  const int64_t period = TimeState::StepsOf(periodSeconds) * TimeState::kTicksPerStep;
+  invokes_.push_back({owner, owner->owner_->handle(), nameId, due, period, repeating, true});
 }
 
 void World::CancelInvoke(const Component* owner, int nameId) {
@@ -588,7 +589,7 @@ bool World::IsInvoking(const Component* owner, int nameId) const {
 }
 
 void World::RunInvocations() {
-  const double now = time_.Time();
+  const int64_t now = time_.ScaledTicks();
   const size_t n = invokes_.size();
   bool anyDead = false;
   for (size_t i = 0; i < n; ++i) {
@@ -602,7 +603,7 @@ void World::RunInvocations() {
     const ObjectHandle object = e.object;
     int nameId = e.nameId;
     if (e.repeating) {
-      e.due += e.period;  // at most once per frame; a long frame catches up later
+      e.due += e.period;  // at most once per step
     } else {
       e.alive = false;
       anyDead = true;
@@ -676,6 +677,8 @@ float Time::unscaledTime() { return static_cast<float>(World::Current().time().U
 float Time::timeScale() { return World::Current().time().TimeScale(); }
 void Time::SetTimeScale(float scale) { World::Current().time().SetTimeScale(scale); }
 uint64_t Time::frameCount() { return World::Current().time().FrameCount(); }
+int Time::stepsPerFrame() { return World::Current().time().StepsPerFrame(); }
+void Time::SetStepsPerFrame(int steps) { World::Current().time().SetStepsPerFrame(steps); }
 
 // ---------------------------------------------------------------- prefabs
 

@@ -2,9 +2,11 @@
 // The world: every scene object, the frame loop, scenes, time, input, timed
 // routines, named invocation, triggers and the registries of engine components.
 //
-// Frame order: input snapshot; Start for new components; Update in creation order;
+// Step order: input snapshot; Start for new components; Update in creation order;
 // UI clicks; routines whose wait is over; due invocations; trigger-overlap begins;
-// deferred destroys; pending scene load. Drawing is collected after the frame.
+// deferred destroys; pending scene load. Drawing is collected after the steps of a
+// displayed frame. "Frame" in the game's rules (per-frame movement, NextFrame, one
+// repeating call per frame) means one step.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -102,9 +104,9 @@ class World {
   // Loads a scene now (outside any frame), e.g. the first scene at start-up.
   void LoadSceneNow(const std::string& name);
 
-  // ---- frame
-  void Frame(double realDelta, const std::vector<InputEvent>& events);
-  void Frame(double realDelta) { Frame(realDelta, {}); }
+  // ---- one fixed step of 1/60 s (the Runner decides how many a displayed frame runs)
+  void Step(const std::vector<InputEvent>& events);
+  void Step() { Step({}); }
   void CollectDraw(DrawList& out);
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
@@ -146,7 +148,7 @@ class World {
   void StopRoutine(RoutineHandle& handle);
   void StopAllRoutines(const Component* owner);
   size_t RunningRoutineCount() const;
-  void AddInvoke(Component* owner, int nameId, double delay, double period, bool repeating);
+  void AddInvoke(Component* owner, int nameId, double delaySeconds, double periodSeconds, bool repeating);
   void CancelInvoke(const Component* owner, int nameId);  // nameId < 0: all
   bool IsInvoking(const Component* owner, int nameId) const;
   static int InternName(std::string_view name);
@@ -176,8 +178,8 @@ class World {
     Component* owner;     // read only while `object` is alive
     ObjectHandle object;  // the owner's object
     int nameId;
-    double due;
-    double period;
+    int64_t due;     // scaled ticks
+    int64_t period;  // scaled ticks
     bool repeating;
     bool alive;
   };

@@ -20,6 +20,8 @@ holdline_ensure_deps() {
   command -v dpkg-query >/dev/null 2>&1 || return 0   # not Debian: trust the system
   local missing extra=()
   [ "${HOLDLINE_PRESET:-default}" = clang ] && extra+=(clang-14)
+  # libFuzzer's runtime: only ./fuzz needs it.
+  [ "${HOLDLINE_PRESET:-default}" = fuzz ] && extra+=(clang-14 libclang-rt-14-dev)
   missing=$(holdline_missing_packages "${extra[@]}" "$@")
   [ -z "$missing" ] && return 0
   echo "Installing missing packages: $missing"

@@ -50,6 +50,7 @@ void TheUiManager::ShowPopup(POP_UP popup) {
     obj->transform.SetSiblingIndex(iTotalPopup - 1);
   if (std::find(LIST_SHOWN_SO_FAR.begin(), LIST_SHOWN_SO_FAR.end(), popup) == LIST_SHOWN_SO_FAR.end())
     LIST_SHOWN_SO_FAR.push_back(popup);
+  Restack();
   if (popup != POP_UP::loading) TheEventManager::PostEvent_OnShowPopup(popup);
 }
 
@@ -67,12 +68,44 @@ void TheUiManager::HidePopup(POP_UP popup) {
     return;
   }
   obj->SetActive(false);
+  Restack();
   if (popup != POP_UP::loading) TheEventManager::PostEvent_OnHidePopup(popup);
 }
 
 void TheUiManager::HideAll() {
   for (const PopUp& p : LIST_POP_UP)
     if (p.ePopup != POP_UP::loading && p.objPopup) p.objPopup->SetActive(false);
+  Restack();
+}
+
+// Popups also close themselves; the stack is looked at again every frame.
+void TheUiManager::Update() { Restack(); }
+
+// A popup under another keeps its shade and everything it is doing, but its frame
+// and what is on it are put away until it is on top again: two frames never show.
+void TheUiManager::Restack() {
+  SceneObject* top = nullptr;
+  for (const PopUp& p : LIST_POP_UP)
+    if (p.ePopup != POP_UP::loading && p.objPopup && p.objPopup->activeSelf())
+      if (!top || p.objPopup->transform.GetSiblingIndex() > top->transform.GetSiblingIndex()) top = p.objPopup;
+  // Give back what is no longer under another popup.
+  std::erase_if(hiddenFrames_, [&](ObjectHandle h) {
+    SceneObject* part = world().Get(h);
+    if (!part) return true;
+    SceneObject* popup = part->transform.parent() ? part->transform.parent()->gameObject() : nullptr;
+    if (popup && popup->activeSelf() && popup != top) return false;
+    part->SetActive(true);
+    return true;
+  });
+  for (const PopUp& p : LIST_POP_UP) {
+    if (p.ePopup == POP_UP::loading || !p.objPopup || !p.objPopup->activeSelf() || p.objPopup == top) continue;
+    for (Transform* c : p.objPopup->transform.children()) {
+      SceneObject* part = c->gameObject();
+      if (part->name == "Dimmer" || !part->activeSelf()) continue;
+      part->SetActive(false);
+      hiddenFrames_.push_back(part->handle());
+    }
+  }
 }
 
 bool TheUiManager::isShowing() const {

@@ -40,9 +40,13 @@ class TheUiManager : public Component {
   SceneObject* PopupObject(POP_UP popup) const;  // null outside the list
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  // Only the popup on top shows its frame (see Restack).
+  void Restack();
+  std::vector<ObjectHandle> hiddenFrames_;
   Routine IeShowPop(POP_UP popup, float timedelay);
   Routine IeLoadScene(SCENE scene);
   void CreateBackgroundCamera();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "progress/TheDataManager.h"
+#include "shell/TutorialPlacement.h"
 #include "shell/UiKit.h"
 
 namespace {
@@ -17,26 +18,14 @@ constexpr float kRingMargin = 60;  // pixels around the target
 constexpr float kUiPixelsPerUnit = 100;  // a canvas is scaled by 0.01
 constexpr float kRingMin = 150;           // small targets still get a ring that shows
 constexpr Vector2 kHalfScreen{960, 540};
+constexpr float kHintFont = 42;
+constexpr float kHintPadding = 80;  // the bubble's rim and some air around the text
+constexpr float kHintLine = 110;    // the bubble's height for one line
 
 bool UnderCanvas(const Transform* t) {
   for (; t; t = t->parent())
     if (t->gameObject()->GetComponent<Canvas>()) return true;
   return false;
-}
-
-// The hand's offset from the ring's centre on the side given by the signs.
-Vector2 HandOffset(Vector2 ringSize, float sx, float sy) {
-  return {sx * (ringSize.x * 0.36f + 80), -sy * (ringSize.y * 0.36f + 85)};
-}
-
-// Lower right of the ring first; mirrored where the hand would leave the screen.
-Vector2 HandSide(Vector2 centerPx, Vector2 ringSize) {
-  for (float sy : {1.0f, -1.0f})
-    for (float sx : {1.0f, -1.0f}) {
-      const Vector2 c = centerPx + HandOffset(ringSize, sx, sy);
-      if (std::fabs(c.x) + 80 <= 960 && std::fabs(c.y) + 85 <= 540) return {sx, sy};
-    }
-  return {1, 1};
 }
 
 Transform* Resolve(const std::string& path) {
@@ -46,6 +35,70 @@ Transform* Resolve(const std::string& path) {
   if (slash == std::string::npos) return &root->transform;
   Transform* t = root->transform.Find(std::string_view(path).substr(slash + 1));
   return t && t->gameObject()->activeInHierarchy() ? t : nullptr;
+}
+
+// Canvas pixels (origin at the centre, y up) of a UI element's rectangle.
+HintRect CanvasRect(const Transform* t) {
+  ClipRect r;
+  UiSystem::VirtualRect(t, r);
+  return {{r.x0 - kHalfScreen.x, kHalfScreen.y - r.y1}, {r.x1 - kHalfScreen.x, kHalfScreen.y - r.y0}};
+}
+
+const Canvas* CanvasOf(const Transform* t) {
+  for (; t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<Canvas>()) return c;
+  return nullptr;
+}
+
+// Whether `a` is drawn over `b`: a later canvas, or later in the same canvas's
+// depth-first order (and not one of b's ancestors, drawn under it).
+bool DrawnOver(const Transform* a, const Transform* b) {
+  const Canvas *ca = CanvasOf(a), *cb = CanvasOf(b);
+  if (ca != cb) return ca && cb && ca->sortingOrder > cb->sortingOrder;
+  if (b->IsChildOf(a)) return false;
+  if (a->IsChildOf(b)) return true;
+  std::vector<const Transform*> up;
+  for (const Transform* p = b; p; p = p->parent()) up.push_back(p);
+  for (const Transform* p = a; p->parent(); p = p->parent()) {
+    const auto at = std::find(up.begin(), up.end(), p->parent());
+    if (at == up.end()) continue;
+    // p and the step below the common ancestor on b's side are siblings.
+    const Transform* q = *(at - 1);
+    return p->GetSiblingIndex() > q->GetSiblingIndex();
+  }
+  return false;
+}
+
+// Nothing drawn over it: what the pointer finds at its centre is the element itself
+// or lies under it (its panel, the screen's background), not a popup's shade.
+bool Uncovered(const Transform* t) {
+  const HintRect r = CanvasRect(t);
+  const Vector2 c = r.Center();
+  Graphic* top = World::Current().ui().HitTest({c.x + kHalfScreen.x, kHalfScreen.y - c.y});
+  return !top || top->transform()->IsChildOf(t) || !DrawnOver(top->transform(), t);
+}
+
+bool Related(const Transform* a, const Transform* b) { return a->IsChildOf(b) || b->IsChildOf(a); }
+
+// The bubble is as wide as its text needs: a Chinese character takes about its font
+// size, Latin letters and digits about half of it.
+Vector2 BubbleSize(const std::string& text) {
+  float line = 0, widest = 0;
+  int lines = 1;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    if (b == '\n') {
+      widest = std::max(widest, line);
+      line = 0;
+      ++lines;
+    } else {
+      line += (n >= 3 ? 1.0f : 0.58f) * kHintFont;
+    }
+    i += n;
+  }
+  widest = std::max(widest, line);
+  return {std::max(widest + kHintPadding, 220.0f), kHintLine + static_cast<float>(lines - 1) * kHintFont * 1.25f};
 }
 
 }  // namespace
@@ -113,6 +166,7 @@ bool TutorialAnchor::CanBePressed(const Transform* t, Vector2 center) const {
 
 void TutorialAnchor::OnEnable() {
   phase_ = 0;
+  placed_ = false;
   nudge_ = 0;
   Follow();
 }
@@ -154,30 +208,65 @@ void TutorialAnchor::Follow() {
     ring->localScale = {s, s, 1};
   }
   const Vector2 centerPx = center * kUiPixelsPerUnit;
+  // Looked at again when the target moves and after taps (a tab switched, a popup
+  // opened), and twice a second in case the screen changed by itself.
+  replaceIn_ -= Time::unscaledDeltaTime();
+  if (!placed_ || replaceIn_ <= 0 || Input::GetMouseButtonUp(0) || Vector2::Distance(centerPx, placedAt_) > 4 ||
+      Vector2::Distance(ringSize, placedRing_) > 4) {
+    replaceIn_ = 0.5f;
+    Place(t, centerPx, ringSize);
+    placedAt_ = centerPx;
+    placedRing_ = ringSize;
+    placed_ = true;
+  }
   if (hand) {
-    // The fingertip (the picture's top-left corner) rests on the ring's lower right,
-    // or on another side of it, mirrored, where the hand would leave the screen.
-    const Vector2 side = HandSide(centerPx, ringSize);
-    const float sx = side.x, sy = side.y;
-    hand->localScale = {sx, sy, 1};
-    const Vector2 at = HandOffset(ringSize, sx, sy) - Vector2(sx, -sy) * (12 * beat);
+    // The hand taps towards the target along its own diagonal.
+    const Vector2 f = placement_.handFlip;
+    const Vector2 at = placement_.handCenter - centerPx - Vector2(f.x, -f.y) * (12 * beat);
+    hand->localScale = {f.x, f.y, 1};
     hand->localPosition = {at.x, at.y, 0};
   }
   if (bubble) {
-    Vector2 at;
-    if (hintAt) {
-      at = *hintAt;
-    } else {
-      // Above a target in the lower half of the screen, below one in the upper half.
-      const float side = centerPx.y < 0 ? 1.0f : -1.0f;
-      at = {centerPx.x, centerPx.y + side * (ringSize.y * 0.5f + bubble->size.y * 0.5f + 16)};
-    }
-    const Vector2 half = bubble->size * 0.5f;
-    at.x = std::clamp(at.x, -kHalfScreen.x + half.x + 8, kHalfScreen.x - half.x - 8);
-    at.y = std::clamp(at.y, -kHalfScreen.y + half.y + 8, kHalfScreen.y - half.y - 8);
     const float shake = 14.0f * jump * std::sin(nudge_ * 60.0f);
-    bubble->localPosition = {at.x - centerPx.x + shake, at.y - centerPx.y, 0};
+    const Vector2 at = placement_.bubbleCenter - centerPx;
+    bubble->localPosition = {at.x + shake, at.y, 0};
   }
+}
+
+// Looks at what else is on screen now and puts the hand and the hint where they
+// cover none of it.
+void TutorialAnchor::Place(const Transform* t, Vector2 centerPx, Vector2 ringSize) {
+  HintScene scene;
+  scene.ring = HintRect::Around(centerPx, ringSize);
+  scene.handSize = hand ? hand->size : Vector2{};
+  scene.bubbleSize = bubble ? bubble->size : Vector2{};
+  scene.prefer = hintAt;
+  const Transform* self = this->transform();
+  std::vector<Button*> buttons;
+  World::Current().FindObjectsOfType(buttons);
+  for (Button* b : buttons) {
+    const Transform* bt = b->transform();
+    if (!b->enabled() || Related(bt, t) || bt->IsChildOf(self) || !UnderCanvas(bt) || !Uncovered(bt)) continue;
+    scene.controls.push_back(CanvasRect(bt));
+  }
+  std::vector<Text*> texts;
+  World::Current().FindObjectsOfType(texts);
+  for (Text* x : texts) {
+    const Transform* xt = x->transform();
+    if (x->text.empty() || x->color.a <= 0 || Related(xt, t) || xt->IsChildOf(self) || !Uncovered(xt)) continue;
+    scene.texts.push_back(CanvasRect(xt));
+  }
+  std::vector<Image*> images;
+  World::Current().FindObjectsOfType(images);
+  for (Image* x : images) {
+    const Transform* xt = x->transform();
+    if (x->color.a <= 0.05f || xt->IsChildOf(self) || t->IsChildOf(xt) || !UnderCanvas(xt)) continue;
+    const HintRect r = CanvasRect(xt);
+    const Vector2 size = r.max - r.min;
+    if (size.x > 0.4f * 1920 || size.y > 0.4f * 1080 || !Uncovered(xt)) continue;  // a panel, a backdrop
+    scene.pictures.push_back(r);
+  }
+  placement_ = PlaceHint(scene);
 }
 
 // ---------------------------------------------------------------- content
@@ -244,10 +333,12 @@ StepTutorial* BuildStep(World& w, Transform* group, const TutorialStepSpec& entr
   ring->raycastTarget = false;
   anchor->ring = &ring->gameObject()->transform;
   if (!entry.hint.empty()) {
-    Image* bubble = UiKit::AddImage(&o->transform, "Bubble", "tutorial/bubble", {0, 0}, {620, 110});
+    const Vector2 size = BubbleSize(entry.hint);
+    Image* bubble = UiKit::AddImage(&o->transform, "Bubble", "tutorial/bubble", {0, 0}, size);
     bubble->type = Image::Type::Sliced;
     bubble->raycastTarget = false;
-    Text* t = UiKit::AddText(&bubble->gameObject()->transform, "Hint", entry.hint, {0, 0}, {580, 90}, 42);
+    Text* t = UiKit::AddText(&bubble->gameObject()->transform, "Hint", entry.hint, {0, 0},
+                             {size.x - kHintPadding / 2, size.y - 20}, kHintFont);
     t->color = Color::Bytes(70, 44, 20);
     anchor->bubble = &bubble->gameObject()->transform;
   }

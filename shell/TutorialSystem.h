@@ -9,6 +9,7 @@
 
 #include "core/Engine.h"
 #include "shell/TheTutorialManager.h"
+#include "shell/TutorialPlacement.h"
 
 // Keeps a tutorial step over its target: the step's collider covers the target and
 // its ring, hand and hint sit around it. A target in a list is scrolled into view.
@@ -39,6 +40,11 @@ class TutorialAnchor : public Component {
   bool Measure(const Transform* t, Vector2& center, Vector2& size) const;
   void ScrollIntoView(const Transform* t) const;
   bool CanBePressed(const Transform* t, Vector2 center) const;
+  void Place(const Transform* t, Vector2 centerPx, Vector2 ringSize);
+  HintPlacement placement_;
+  Vector2 placedAt_, placedRing_;
+  float replaceIn_ = 0;
+  bool placed_ = false;
   float phase_ = 0;
   float nudge_ = 0;
 };

@@ -74,6 +74,7 @@ TEST_F(CommandLine, AHeadlessRunReportsItsSceneAndLeavesASave) {
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = Report(report);
   EXPECT_EQ(j["frames"], 300);
+  EXPECT_EQ(j["seconds"], 5.0) << "whole steps, no drift";
   EXPECT_EQ(j["scene"], "Menu");
   // The save decodes with the default pass phrase into a new player's record.
   auto text = engine::Files::Read((dir / "data" / "PlayerData.xml").string());
@@ -163,9 +164,7 @@ TEST_F(CommandLine, TheSameScriptGivesTheSameBattleInBothBackEnds) {
                          (dir / "fight.txt").string() + " --report " + report.string() + " --data-dir " +
                          (dir / tag).string() + " --config-dir " + (dir / tag).string());
     EXPECT_EQ(r.code, 0) << r.out;
-    auto j = Report(report);
-    j.erase("seconds");
-    return j;
+    return Report(report);
   };
   auto headless = play("--headless", "headless");
   auto drawn = play("--offscreen", "sdl");

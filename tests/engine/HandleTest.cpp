@@ -9,10 +9,8 @@
 using namespace engine;
 
 namespace {
-constexpr double kStep = 1.0 / 60;
-
 void Step(World& w, int frames) {
-  for (int i = 0; i < frames; ++i) w.Frame(kStep);
+  for (int i = 0; i < frames; ++i) w.Step();
 }
 
 // Keeps another object by handle across a wait, as game routines do.
@@ -101,16 +99,16 @@ TEST(Worlds, TwoWorldsInARow) {
   k->StartRoutine(k->Wait(0.5f));
   Step(*first, 60);
   EXPECT_TRUE(k->resumedAt.empty()) << "another world's frames do not end its wait";
-  Step(*second, 31);
+  Step(*second, 30);
   ASSERT_EQ(k->resumedAt.size(), 1u);
-  EXPECT_NEAR(k->resumedAt[0], 0.5, kStep + 1e-9);
+  EXPECT_EQ(k->resumedAt[0], 0.5);
 
   // And the other way round: a routine of the older world reads the older clock.
   auto* old = first->CreateObject("old")->AddComponent<Keeper>();
   old->StartRoutine(old->Wait(0.25f));
-  Step(*first, 16);
+  Step(*first, 15);
   ASSERT_EQ(old->resumedAt.size(), 1u);
-  EXPECT_NEAR(old->resumedAt[0], 3.25, kStep + 1e-9);
+  EXPECT_EQ(old->resumedAt[0], 3.25);
 
   // The older one goes first: the newer stays current.
   first.reset();

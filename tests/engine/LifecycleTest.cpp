@@ -43,17 +43,17 @@ class Lifecycle : public ::testing::Test {
 TEST_F(Lifecycle, CreateRunsAwakeAndEnableAtOnceThenStartBeforeFirstUpdate) {
   world.CreateObject("a")->AddComponent<Probe>("a");
   EXPECT_EQ(g_log, (std::vector<std::string>{"a:awake", "a:enable"}));
-  world.Frame(1.0 / 60);
-  world.Frame(1.0 / 60);
+  world.Step();
+  world.Step();
   EXPECT_EQ(g_log, (std::vector<std::string>{"a:awake", "a:enable", "a:start", "a:update", "a:update"}));
 }
 
 TEST_F(Lifecycle, ObjectCreatedDuringUpdateJoinsNextFrame) {
   world.CreateObject("s")->AddComponent<Spawner>();
-  world.Frame(1.0 / 60);
+  world.Step();
   EXPECT_EQ(g_log, (std::vector<std::string>{"spawner:update", "late:awake", "late:enable"}));
   g_log.clear();
-  world.Frame(1.0 / 60);
+  world.Step();
   EXPECT_EQ(g_log, (std::vector<std::string>{"late:start", "spawner:update", "late:update"}));
 }
 
@@ -62,16 +62,16 @@ TEST_F(Lifecycle, DeactivateDisablesDescendantsAndReactivateEnablesWithoutSecond
   parent->AddComponent<Probe>("p");
   SceneObject* child = world.CreateObject("c", &parent->transform);
   child->AddComponent<Probe>("c");
-  world.Frame(1.0 / 60);
+  world.Step();
   g_log.clear();
   parent->SetActive(false);
   EXPECT_FALSE(child->activeInHierarchy());
   EXPECT_EQ(g_log, (std::vector<std::string>{"p:disable", "c:disable"}));
-  world.Frame(1.0 / 60);  // nothing updates while inactive
+  world.Step();  // nothing updates while inactive
   EXPECT_EQ(g_log.size(), 2u);
   g_log.clear();
   parent->SetActive(true);
-  world.Frame(1.0 / 60);
+  world.Step();
   EXPECT_EQ(g_log, (std::vector<std::string>{"p:enable", "c:enable", "p:update", "c:update"}));
 }
 
@@ -95,7 +95,7 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
   SceneObject* v = world.CreateObject("v");
   v->AddComponent<Probe>("v");
   world.CreateObject("k")->AddComponent<Killer>()->victim = v;
-  world.Frame(1.0 / 60);
+  world.Step();
   // The victim still updated this frame (it comes first), then was disabled and destroyed.
   std::vector<std::string> tail(g_log.end() - 2, g_log.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"v:disable", "v:destroy"}));
@@ -160,7 +160,7 @@ TEST_F(Lifecycle, SceneLoadKeepsSurvivorsAndRebuilds) {
   world.DontDestroyOnLoad(keeper);
   world.LoadScene("One");
   EXPECT_EQ(built, 1);  // applied at the end of the frame, not at once
-  world.Frame(1.0 / 60);
+  world.Step();
   EXPECT_EQ(built, 2);
   EXPECT_NE(world.Find("keeper"), nullptr);
   EXPECT_NE(world.Find("scene-object"), nullptr);

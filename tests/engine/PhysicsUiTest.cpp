@@ -9,8 +9,6 @@
 using namespace engine;
 
 namespace {
-constexpr double kStep = 1.0 / 60;
-
 struct TriggerCount : Component {
   int enters = 0;
   void OnTriggerEnter2D(Collider2D*) override { ++enters; }
@@ -29,25 +27,25 @@ TEST(Triggers, BeginOncePerOverlapAndAgainAfterLeaving) {
   z->AddComponent<CircleCollider2D>()->radius = 0.3f;
   auto* zCount = z->AddComponent<TriggerCount>();
   z->transform.localPosition = {5, 0, 0};
-  world.Frame(kStep);
+  world.Step();
   EXPECT_EQ(zCount->enters, 0);
 
   z->transform.localPosition = {0.6f, 2, 0};
-  for (int i = 0; i < 5; ++i) world.Frame(kStep);
+  for (int i = 0; i < 5; ++i) world.Step();
   EXPECT_EQ(zCount->enters, 1);
   EXPECT_EQ(lineCount->enters, 1);
 
   z->transform.localPosition = {5, 0, 0};
-  world.Frame(kStep);
+  world.Step();
   z->transform.localPosition = {0, 0, 0};
-  world.Frame(kStep);
+  world.Step();
   EXPECT_EQ(zCount->enters, 2);
 
   // Deactivating ends the overlap; the next activation inside begins a new one.
   z->SetActive(false);
-  world.Frame(kStep);
+  world.Step();
   z->SetActive(true);
-  world.Frame(kStep);
+  world.Step();
   EXPECT_EQ(zCount->enters, 3);
 }
 
@@ -123,9 +121,9 @@ struct UiFixture : ::testing::Test {
   }
   void Tap(Vector2 virt) {
     std::vector<InputEvent> ev{{InputEvent::Type::Press, virt, Key::Unknown}};
-    world.Frame(kStep, ev);
+    world.Step(ev);
     ev = {{InputEvent::Type::Release, virt, Key::Unknown}};
-    world.Frame(kStep, ev);
+    world.Step(ev);
   }
 };
 }  // namespace
@@ -138,9 +136,9 @@ TEST_F(UiFixture, ClickFiresOnReleaseOverTheSameButton) {
   EXPECT_EQ(world.ui().currentSelected(), b->gameObject());
   // Press on the button, release elsewhere: no click.
   std::vector<InputEvent> ev{{InputEvent::Type::Press, {960, 540}, Key::Unknown}};
-  world.Frame(kStep, ev);
+  world.Step(ev);
   ev = {{InputEvent::Type::Release, {100, 100}, Key::Unknown}};
-  world.Frame(kStep, ev);
+  world.Step(ev);
   EXPECT_EQ(clicks, 1);
   b->interactable = false;
   Tap({960, 540});
@@ -191,11 +189,11 @@ TEST_F(UiFixture, ScrollViewClipsAndDrags) {
   EXPECT_EQ(clicks, 0);
   // Drag up by 400 pixels: the content scrolls and "far" comes into view.
   std::vector<InputEvent> ev{{InputEvent::Type::Press, {960, 650}, Key::Unknown}};
-  world.Frame(kStep, ev);
+  world.Step(ev);
   ev = {{InputEvent::Type::Move, {960, 250}, Key::Unknown}};
-  world.Frame(kStep, ev);
+  world.Step(ev);
   ev = {{InputEvent::Type::Release, {960, 250}, Key::Unknown}};
-  world.Frame(kStep, ev);
+  world.Step(ev);
   EXPECT_NEAR(sv->scroll(), 400, 1e-3);
   EXPECT_EQ(clicks, 0);  // a drag is not a click
   Tap({960, 540});
@@ -206,7 +204,7 @@ TEST_F(UiFixture, ScrollViewClipsAndDrags) {
     InputEvent e{InputEvent::Type::Wheel, at, Key::Unknown};
     e.wheel = notches;
     std::vector<InputEvent> one{e};
-    world.Frame(kStep, one);
+    world.Step(one);
   };
   wheel({960, 540}, 1);
   EXPECT_NEAR(sv->scroll(), 400 - UiSystem::kWheelStep, 1e-3);

@@ -8,8 +8,6 @@
 using namespace engine;
 
 namespace {
-constexpr double kStep = 1.0 / 60;
-
 struct Counter {
   int* alive;
   explicit Counter(int* a) : alive(a) { ++*alive; }
@@ -46,7 +44,7 @@ struct Timed : Component {
 class Routines : public ::testing::Test {
  protected:
   void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world.Frame(kStep);
+    for (int i = 0; i < frames; ++i) world.Step();
   }
   World world;
   Timed* t = world.CreateObject("t")->AddComponent<Timed>();
@@ -57,9 +55,71 @@ TEST_F(Routines, ScaledWaitResumesAfterItsTime) {
   t->StartRoutine(t->Scaled(0.5f));
   Run(29);
   EXPECT_TRUE(t->marks.empty());
-  Run(2);
+  Run(1);
   ASSERT_EQ(t->marks.size(), 1u);
-  EXPECT_NEAR(t->marks[0], 0.5, kStep + 1e-9);
+  EXPECT_EQ(t->marks[0], 0.5);
+}
+
+namespace {
+// Waits one after another, noting the step each one ends on.
+struct Chain : Component {
+  std::vector<uint64_t> ends;
+  Routine Waits(float seconds, int times, bool realtime) {
+    for (int i = 0; i < times; ++i) {
+      if (realtime)
+        co_await WaitForSecondsRealtime(seconds);
+      else
+        co_await WaitForSeconds(seconds);
+      ends.push_back(world().time().FrameCount());
+    }
+  }
+};
+}  // namespace
+
+TEST(Steps, AWaitOfKStepsWorthEndsOnStepKExactly) {
+  struct Case {
+    float seconds;
+    int times;
+    bool realtime;
+    float scale;
+    uint64_t lastStep;
+  };
+  const Case cases[] = {
+      {0.25f, 15, false, 1, 225},  // a burn of fifteen ticks
+      {0.1f, 10, false, 1, 60},    // not a binary fraction
+      {0.8f, 20, false, 1, 960},
+      {1.2f, 5, true, 1, 360},
+      {1.0f / 60, 100, false, 1, 100},
+      {0.01f, 3, false, 1, 3},     // part of a step: one step
+      {0.0f, 4, false, 1, 4},      // resumes in the next step
+      {0.25f, 2, false, 0.5f, 60},  // half speed: twice the steps
+      {0.25f, 2, true, 0, 30},      // paused: real time still runs
+  };
+  for (const Case& c : cases) {
+    World world;
+    world.time().SetTimeScale(c.scale);
+    auto* chain = world.CreateObject("c")->AddComponent<Chain>();
+    chain->StartRoutine(chain->Waits(c.seconds, c.times, c.realtime));
+    for (uint64_t i = 0; i < c.lastStep + 5; ++i) world.Step();
+    ASSERT_EQ(chain->ends.size(), static_cast<size_t>(c.times)) << c.seconds;
+    EXPECT_EQ(chain->ends.back(), c.lastStep) << c.seconds << " s x " << c.times;
+  }
+}
+
+TEST(Steps, SecondsComeFromTheStepCount) {
+  World world;
+  for (int i = 0; i < 480; ++i) world.Step();
+  EXPECT_EQ(world.time().UnscaledTime(), 8.0);
+  EXPECT_EQ(world.time().Time(), 8.0);
+  world.time().SetTimeScale(0);
+  for (int i = 0; i < 60; ++i) world.Step();
+  EXPECT_EQ(world.time().Time(), 8.0) << "frozen";
+  EXPECT_EQ(world.time().UnscaledTime(), 9.0);
+  EXPECT_EQ(world.time().DeltaTime(), 0.0f);
+  EXPECT_FLOAT_EQ(world.time().UnscaledDeltaTime(), 1.0f / 60);
+  world.time().SetTimeScale(1);
+  for (int i = 0; i < 7200 * 10; ++i) world.Step();
+  EXPECT_EQ(world.time().Time(), 1208.0);
 }
 
 TEST_F(Routines, TimeScaleZeroFreezesScaledButNotRealtimeWaits) {
@@ -74,7 +134,7 @@ TEST_F(Routines, TimeScaleZeroFreezesScaledButNotRealtimeWaits) {
 }
 
 TEST_F(Routines, NextFrameResumesOncePerFrame) {
-  world.Frame(kStep);
+  world.Step();
   t->StartRoutine(t->Frames(3));
   Run(3);
   EXPECT_EQ(t->marks, (std::vector<double>{1, 2, 3}));
@@ -153,27 +213,31 @@ TEST(Invocation, OnceRepeatingAndCancel) {
   auto* c = world.CreateObject("i")->AddComponent<Invoker>();
   c->Invoke("Tick", 0.1f);
   EXPECT_TRUE(c->IsInvoking("Tick"));
-  for (int i = 0; i < 10; ++i) world.Frame(kStep);
+  for (int i = 0; i < 10; ++i) world.Step();
   EXPECT_EQ(c->calls, 1);
   EXPECT_FALSE(c->IsInvoking("Tick"));
 
   c->calls = 0;
   c->InvokeRepeating("Tick", 0.0f, 0.25f);
-  for (int i = 0; i < 60; ++i) world.Frame(kStep);  // 1 s: at 0, .25, .5, .75, 1.0
-  EXPECT_GE(c->calls, 4);
-  EXPECT_LE(c->calls, 5);
+  std::vector<uint64_t> fired;
+  for (int i = 0; i < 60; ++i) {  // 1 s: at 0, .25, .5, .75, 1.0
+    const int before = c->calls;
+    world.Step();
+    if (c->calls != before) fired.push_back(world.time().FrameCount() - 10);
+  }
+  EXPECT_EQ(fired, (std::vector<uint64_t>{1, 15, 30, 45, 60})) << "every 15 steps, none late";
   c->CancelInvoke("Tick");
   int before = c->calls;
-  for (int i = 0; i < 60; ++i) world.Frame(kStep);
+  for (int i = 0; i < 60; ++i) world.Step();
   EXPECT_EQ(c->calls, before);
 }
 
-TEST(Invocation, LongFrameFiresARepeatingCallOnce) {
+TEST(Invocation, ARepeatingCallShorterThanAStepFiresOncePerStep) {
   World world;
   auto* c = world.CreateObject("i")->AddComponent<Invoker>();
   c->InvokeRepeating("Tick", 0.01f, 0.01f);
-  world.Frame(0.1);  // ten periods long
-  EXPECT_EQ(c->calls, 1);
+  for (int i = 0; i < 6; ++i) world.Step();  // 0.1 s: ten periods long
+  EXPECT_EQ(c->calls, 6);
 }
 
 TEST(Invocation, ScaledTimeAndDeactivationCancel) {
@@ -181,7 +245,7 @@ TEST(Invocation, ScaledTimeAndDeactivationCancel) {
   auto* c = world.CreateObject("i")->AddComponent<Invoker>();
   world.time().SetTimeScale(0);
   c->Invoke("Tick", 0.05f);
-  for (int i = 0; i < 30; ++i) world.Frame(kStep);
+  for (int i = 0; i < 30; ++i) world.Step();
   EXPECT_EQ(c->calls, 0);
   c->gameObject()->SetActive(false);
   EXPECT_FALSE(c->IsInvoking("Tick"));

@@ -139,12 +139,14 @@ TEST(InputScripts, FeedsEventsWhenDueInWindowPixels) {
   std::string err;
   ASSERT_TRUE(InputScript::Parse("0.05 press 1920 1080\n0.1 key space\n", s, err));
   std::vector<InputEvent> out;
-  s.Feed(0.02, world, out);
+  s.Feed(2, world, out);  // 0.05 s is the end of step 3
   EXPECT_TRUE(out.empty());
-  s.Feed(0.06, world, out);
+  s.Feed(3, world, out);
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].screen, Vector2(960, 540));
-  s.Feed(0.2, world, out);
+  s.Feed(5, world, out);
+  EXPECT_EQ(out.size(), 1u);
+  s.Feed(6, world, out);
   ASSERT_EQ(out.size(), 3u);  // key down and up
   EXPECT_EQ(out[1].key, Key::Space);
   EXPECT_TRUE(s.Finished());

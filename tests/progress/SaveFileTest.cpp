@@ -1,4 +1,11 @@
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include <functional>
 
@@ -228,6 +235,35 @@ TEST_F(SaveFileTest, AWriterKilledBeforeTheRenameLeavesTheLastSave) {
   EXPECT_EQ(Record().iGem, 555);
   EXPECT_FALSE(engine::Files::Exists(SavePath() + ".corrupt"));
   EXPECT_FALSE(engine::Files::Exists(SavePath() + ".tmp")) << "the next save replaced it";
+}
+
+TEST_F(SaveFileTest, KilledWhileSavingTheFileIsAlwaysWhole) {
+  // A child saves a growing record as fast as it can; it is killed at a random moment
+  // (nearly always inside a save) 150 times; every time the file on disk is a whole
+  // save, never older than the one found before.
+  StartGame();
+  std::mt19937 rng(7);
+  int lastGems = -1;
+  for (int i = 0; i < 150; ++i) {
+    SCOPED_TRACE(i);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      PlayerData& d = Record();
+      for (int n = 0; n < 100000; ++n) {
+        d.iGem = std::max(lastGems, 0) + n;
+        d.LIST_STAR.assign(static_cast<size_t>(n % 45), 3);  // saves of different lengths
+        TheDataManager::Instance->SaveDataPlayer();
+      }
+      ::_exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 3000));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    PlayerData saved = SavedRecord();
+    EXPECT_GE(saved.iGem, lastGems);
+    lastGems = saved.iGem;
+  }
 }
 
 TEST_F(SaveFileTest, AFailedWriteKeepsThePreviousFileAndSaysWhy) {

@@ -1,6 +1,8 @@
 // The popups built under the UI manager: their buttons and their layout.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ShellWorld.h"
 #include "audio/MusicManager.h"
 #include "shell/UiKit.h"
@@ -151,4 +153,40 @@ TEST(Popups, EveryPopupIsDrawnOnScreenAboveTheScene) {
   s.ui->ShowPopup(POP_UP::pause);
   s.tw.Frame();
   for (const char* label : {"继续", "重玩", "关卡选择"}) EXPECT_TRUE(s.tw.platform.HasText(label)) << label;
+}
+
+// A popup opened over another (the reward over the victory, a note over the shop)
+// is the only one whose frame is drawn; the one below keeps its shade and its state
+// and gets its frame back when the top one closes.
+TEST(Popups, OnlyTheTopPopupShowsItsFrame) {
+  struct Case {
+    POP_UP below, top;
+  };
+  const Case cases[] = {{POP_UP::victory, POP_UP::reward}, {POP_UP::shop, POP_UP::note},
+                        {POP_UP::video_reward, POP_UP::reward}, {POP_UP::check_in, POP_UP::reward}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.below)) + " under " + std::string(EnumName(c.top)));
+    ShellWorld s;
+    s.tw.platform.recordDraws = true;
+    s.Enter(SCENE::Gameplay);
+    // How many popup panels the frame draws.
+    auto panelsDrawn = [&] {
+      s.tw.Frame();
+      std::set<uint64_t> panels, drawn;
+      for (const TheUiManager::PopUp& p : s.ui->LIST_POP_UP)
+        if (Transform* panel = p.objPopup->transform.Find("Panel")) panels.insert(panel->gameObject()->Id());
+      for (const RecordedSprite& r : s.tw.platform.sprites())
+        if (panels.count(r.objectId)) drawn.insert(r.objectId);
+      return drawn.size();
+    };
+    s.ui->ShowPopup(c.below);
+    const size_t alone = panelsDrawn();
+    ASSERT_GE(alone, 1u);
+    s.ui->ShowPopup(c.top);
+    EXPECT_EQ(panelsDrawn(), 1u) << "one frame on screen";
+    EXPECT_TRUE(s.ui->isShowing(c.below)) << "still open under the top one";
+    EXPECT_TRUE(s.Popup(c.below)->transform.Find("Dimmer")->gameObject()->activeSelf());
+    s.ui->HidePopup(c.top);
+    EXPECT_EQ(panelsDrawn(), alone) << "the frame below comes back";
+  }
 }

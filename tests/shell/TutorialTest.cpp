@@ -312,13 +312,55 @@ class NewPlayer : public testkit::GameWorld {
     Vector2 center, size;
     ASSERT_TRUE(Current(m)->GetComponent<TutorialAnchor>()->FindTarget(center, size))
         << Current(m)->GetComponent<TutorialAnchor>()->target;
+    ExpectHintClear(Current(m));
     PressWorld(center);
     Frame();
     ReleaseWorld(center);
     Frame();
   }
 
+  // The hand and the hint cover no other control the player could press, nor each
+  // other, and stay on the screen.
+  void ExpectHintClear(StepTutorial* step) {
+    const std::string target = step->GetComponent<TutorialAnchor>()->target;
+    Transform* hand = step->transform()->Find("Hand");
+    Transform* bubble = step->transform()->Find("Bubble");
+    ASSERT_TRUE(hand && bubble);
+    const ClipRect handBox = Inset(Rect(hand), 0.2f), hintBox = Rect(bubble);
+    for (const ClipRect& r : {handBox, hintBox})
+      EXPECT_TRUE(r.x0 >= 0 && r.y0 >= 0 && r.x1 <= 1920 && r.y1 <= 1080) << target << " leaves the screen";
+    EXPECT_FALSE(Overlap(handBox, hintBox)) << "the hand covers the hint of " << target;
+    Vector2 center, size;
+    step->GetComponent<TutorialAnchor>()->FindTarget(center, size);
+    std::vector<Button*> buttons;
+    world.FindObjectsOfType(buttons);
+    for (Button* b : buttons) {
+      const ClipRect r0 = Rect(b->transform());
+      const Vector2 at = VirtualOfWorld(center);
+      const bool onTarget = at.x >= r0.x0 && at.x <= r0.x1 && at.y >= r0.y0 && at.y <= r0.y1;
+      if (!b->interactable || onTarget) continue;  // the target, or the card it sits on
+      const ClipRect r = Rect(b->transform());
+      Graphic* top = world.ui().HitTest({(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2});
+      if (!top || !top->transform()->IsChildOf(b->transform())) continue;  // covered: not pressable
+      EXPECT_FALSE(Overlap(hintBox, r)) << "the hint of " << target << " covers " << b->gameObject()->name;
+      EXPECT_FALSE(Overlap(handBox, r)) << "the hand at " << target << " covers " << b->gameObject()->name << " " << r.x0 << "," << r.y0 << "," << r.x1 << "," << r.y1 << " hand " << handBox.x0 << "," << handBox.y0 << "," << handBox.x1 << "," << handBox.y1;
+    }
+  }
+
  private:
+  static ClipRect Rect(const Transform* t) {
+    ClipRect r;
+    UiSystem::VirtualRect(t, r);
+    return r;
+  }
+  // The hand picture's painted part: its empty corners left out.
+  static ClipRect Inset(ClipRect r, float part) {
+    const float dx = (r.x1 - r.x0) * part / 2, dy = (r.y1 - r.y0) * part / 2;
+    return {r.x0 + dx, r.y0 + dy, r.x1 - dx, r.y1 - dy};
+  }
+  static bool Overlap(const ClipRect& a, const ClipRect& b) {
+    return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 2 && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 2;
+  }
   static StepTutorial* Current(TheTutorialManager* m) { return m->CURRENT_STEP_TUTORIAL; }
   static StepTutorial* Step(TheTutorialManager* m, TUTORIAL t, int i) {
     return m->GetTutorial(t)->LIST_STEP[static_cast<size_t>(i)];

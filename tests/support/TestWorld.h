@@ -33,7 +33,7 @@ class TestWorld {
       ev.insert(ev.end(), pending_.begin(), pending_.end());
       pending_.clear();
     };
-    runner.Step(kStep);
+    runner.Frame();
   }
   // Pointer events in reference pixels (origin top-left); applied at the next frame.
   void Press(engine::Vector2 virt) { Push(engine::InputEvent::Type::Press, virt); }
