@@ -88,7 +88,7 @@ int Runner::Frame(double realSeconds) {
   Poll();
   const int n = StepsDue(realSeconds);
   for (int i = 0; i < n && !(maxSteps_ >= 0 && frames_ >= maxSteps_); ++i) RunStep();
-  if (n > 0) Draw();  // with no step there is nothing new to show
+  if (n > 0 || displayed_ == 0) Draw();  // with no step there is nothing new to show
   return n;
 }
 
