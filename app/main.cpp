@@ -15,6 +15,8 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Runner.h"
+#include "engine/Settings.h"
+#include "engine/Window.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "host/DesktopHost.h"
@@ -89,7 +91,7 @@ int main(int argc, char** argv) {
     SdlConfig cfg;
     cfg.width = opt.width;
     cfg.height = opt.height;
-    cfg.fullscreen = opt.fullscreen;
+    cfg.fullscreen = opt.fullscreen || Settings::Fullscreen();
     cfg.audio = !opt.mute;
     cfg.offscreen = opt.offscreen;
     cfg.fontPath = opt.font;
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
   }
 
   int rc = 0;
+  Window::Attach(platform.get());  // the settings switch fullscreen through it
   DesktopHost desktopHost;
   if (opt.host == "desktop") HostBridge::Install(&desktopHost);
   {
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
     rc = runner.Run(ro);
   }
   HostBridge::Install(nullptr);
+  Window::Detach(platform.get());
   Preferences::Save();
   return rc;
 }
