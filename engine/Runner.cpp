@@ -35,6 +35,7 @@ void Runner::ClearReportSections() { Sections().clear(); }
 nlohmann::json Runner::Report() const {
   nlohmann::json j;
   j["frames"] = frames_;
+  j["displayed_frames"] = displayed_;
   j["scene"] = world_.ActiveSceneName();
   j["seconds"] = world_.time().UnscaledTime();
   for (auto& [k, fn] : Sections()) j[k] = fn();
