@@ -15,6 +15,8 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Runner.h"
+#include "engine/Settings.h"
+#include "engine/Window.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "host/DesktopHost.h"
@@ -95,7 +97,7 @@ int main(int argc, char** argv) {
     SdlConfig cfg;
     cfg.width = opt.width;
     cfg.height = opt.height;
-    cfg.fullscreen = opt.fullscreen;
+    cfg.fullscreen = opt.fullscreen || Settings::Fullscreen();
     cfg.audio = !opt.mute;
     cfg.offscreen = opt.offscreen;
     cfg.fontPath = opt.font;
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
   }
 
   int rc = 0;
+  Window::Attach(platform.get());  // the settings switch fullscreen through it
   DesktopHost desktopHost;
   if (opt.host == "desktop") HostBridge::Install(&desktopHost);
   {
@@ -161,6 +164,7 @@ int main(int argc, char** argv) {
     rc = runner.Run(ro);
   }
   HostBridge::Install(nullptr);
+  Window::Detach(platform.get());
   Preferences::Save();
   return rc;
 }

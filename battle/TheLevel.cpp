@@ -1,5 +1,6 @@
 #include "battle/TheLevel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/TheSoundManager.h"
@@ -93,6 +94,12 @@ void TheLevel::GetTotalZombieHPInThisLevel() const {
 
 void TheLevel::LoadWave() { StartRoutine(ieLoadWave()); }
 
+float TheLevel::Lane(Zombie& zombie, float drawn, bool special) {
+  const float scale = special && !zombie.IsBoss() ? 1.5f : 1.0f;
+  const float top = std::min(kLaneTop, kHudBottom - zombie.TopOfLook() * scale);
+  return kLaneBottom + (drawn - kLaneBottom) * (top - kLaneBottom) / (kLaneTop - kLaneBottom);
+}
+
 Routine TheLevel::ieLoadWave() {
   co_await WaitForSeconds(0.5f);
   MainCode_Gameplay* game = MainCode_Gameplay::Instance;
@@ -110,13 +117,14 @@ Routine TheLevel::ieLoadWave() {
   for (const UnitWave& group : wave.LIST_UNIT_WAVE) {
     co_await _wait;
     for (int j = 0; j < group.iNumber; ++j) {
-      float y = Random::Range(-4.7f, 2.3f);
+      float y = Random::Range(kLaneBottom, kLaneTop);
       if (j == 2 && LEVEL_DATA->prefabBoss && !IsBossComming && lastWave) {
         IsBossComming = true;
         zm->iTotalZombieInWave += 1;
         SceneObject* bossObj = Instantiate(LEVEL_DATA->prefabBoss, {10, y, y});
         if (Zombie* boss = bossObj ? bossObj->GetComponent<Zombie>() : nullptr) {
-          boss->Init({10, y}, false);
+          const float row = Lane(*boss, y, false);
+          boss->Init({10, row}, false);
           boss->NewHealth();
           _boss = boss;
         }
@@ -124,7 +132,7 @@ Routine TheLevel::ieLoadWave() {
       _tempZombie = zm->GetZombieInPool(group._ZombieData->eZombie);
       if (!_tempZombie) continue;
       bool special = LEVEL_DATA->iConfigSpecialStatus >= static_cast<float>(Random::Range(0, 100));
-      _tempZombie->Init({10, y}, special);
+      _tempZombie->Init({10, Lane(*_tempZombie, y, special)}, special);
       LevelData::Zombie* cfg = group._ZombieDataConfig;
       using E = TheEnumManager;
       _tempZombie->ITEM_SYSTEM->SetItem(cfg && cfg->IsHat() ? cfg->eHat : E::HAT_OF_ZOMBIE::NO_HAT);

@@ -25,6 +25,14 @@ class TheLevel : public Component {
     int GetTotalGroupZombie() const { return static_cast<int>(LIST_UNIT_WAVE.size()); }
   };
 
+  // Zombies start at heights drawn in kLaneBottom..kLaneTop. That range is pressed,
+  // for each zombie, into the rows where its whole picture (health bar included,
+  // a special one half as big again) stays under the HUD's top strip, which ends at
+  // kHudBottom; a short walker keeps the whole range.
+  static constexpr float kLaneBottom = -4.7f, kLaneTop = 2.3f;
+  static constexpr float kHudBottom = 4.3f;
+  static float Lane(Zombie& zombie, float drawn, bool special);
+
   LevelData* LEVEL_DATA = nullptr;
   static inline TheLevel* Instance = nullptr;
   SpriteRenderer* BACKGROUND_FRAME = nullptr;

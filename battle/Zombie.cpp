@@ -1,5 +1,7 @@
 #include "battle/Zombie.h"
 
+#include <algorithm>
+
 #include "audio/TheSoundManager.h"
 #include "battle/MainCode_Gameplay.h"
 #include "battle/Pools.h"
@@ -52,6 +54,30 @@ void Zombie::Init(Vector2 _startingPos, bool _specialStatus) {
   }
   Init();
   SetStatus(ZOMBIE_STATUS::moving);
+}
+
+namespace {
+// The zombie itself may still wait in its pool (inactive); parts switched off are
+// not drawn.
+void HighestPoint(const Transform* t, const Transform* root, float& top) {
+  if (t != root && !t->gameObject()->activeSelf()) return;
+  if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>(); r && r->sprite) {
+    const Vector2 b = r->Bounds();
+    for (float fx : {-r->sprite->pivotX, 1 - r->sprite->pivotX}) {
+      const Vector3 w = t->TransformPoint({fx * b.x, (1 - r->sprite->pivotY) * b.y, 0});
+      top = std::max(top, root->InverseTransformPoint(w).y);
+    }
+  }
+  for (const Transform* c : t->children()) HighestPoint(c, root, top);
+}
+}  // namespace
+
+float Zombie::TopOfLook() {
+  if (topOfLook_ < 0) {
+    topOfLook_ = 0;
+    HighestPoint(transform(), transform(), topOfLook_);
+  }
+  return topOfLook_;
 }
 
 void Zombie::Update() {

@@ -70,6 +70,8 @@ class Zombie : public Component {
   // Sets an object's active state after a delay (scaled time).
   void SetBossActive(SceneObject* obj, bool active, float delay);
   bool CheckZombieOnGameplay() const { return vCurrentPos.x <= 9.5f; }
+  // How far its picture reaches above its feet, health bar included, at scale 1.
+  float TopOfLook();
   bool IsBoss() const;
   bool IsFlying() const;
   // The zombie gets a fresh health record (after its items are set).
@@ -87,6 +89,7 @@ class Zombie : public Component {
   Routine IeGetPoison(float _time, int _basedamage);
   Routine IeBossDie();
   Routine IeSetActive(ObjectHandle obj, bool active, float delay);
+  float topOfLook_ = -1;  // measured once, from the template's pictures
   void RemoveFire();
 
  private:

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Png.h"
+#include "engine/Settings.h"
 #include "engine/sdl/PointerInput.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlDraw.h"
@@ -229,7 +230,7 @@ bool SdlPlatform::hasFont() const { return impl_->draw && impl_->draw->hasFont()
 bool SdlPlatform::HasFocus() const { return impl_->focus; }
 void SdlPlatform::SetCaptureFrames(bool on) { impl_->capture = on; }
 bool SdlPlatform::captureFrames() const { return impl_->capture; }
-bool SdlPlatform::fullscreen() const { return impl_->fullscreen; }
+bool SdlPlatform::IsFullscreen() const { return impl_->fullscreen; }
 uint64_t SdlPlatform::presented() const { return impl_->presented; }
 SdlPlatform::FrameStats SdlPlatform::lastFrameStats() const { return impl_->stats; }
 SdlAudio* SdlPlatform::sdlAudio() { return impl_->audio.get(); }
@@ -322,7 +323,10 @@ bool SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         if (e.key.repeat) break;  // held keys act once
         Key k = MapKey(e.key.keysym.sym);
         if (k == Key::Unknown) break;
-        if (e.type == SDL_KEYDOWN && k == Key::F11) SetFullscreen(!m.fullscreen);
+        if (e.type == SDL_KEYDOWN && k == Key::F11) {
+          SetFullscreen(!m.fullscreen);
+          Settings::RememberFullscreen(m.fullscreen);  // the player's choice outlasts the run
+        }
         InputEvent ev;
         ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
         ev.key = k;

@@ -10,9 +10,10 @@
 //   engine::Runner(world, platform).Run(options);
 //
 // The draw list's 1920 x 1080 virtual screen is scaled uniformly to fit the window
-// and centred, with black bars. F11 toggles desktop fullscreen (and still reaches the
-// game as Key::F11); Esc arrives as Key::Escape; closing the window makes PollEvents
-// return false. This header includes no SDL header, so any folder may use it.
+// and centred, with black bars. F11 toggles desktop fullscreen and remembers the
+// choice in Settings (the key still reaches the game as Key::F11); Esc arrives as
+// Key::Escape; closing the window makes PollEvents return false. This header
+// includes no SDL header, so any folder may use it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -84,8 +85,8 @@ class SdlPlatform : public Platform {
   // The last presented frame as RGBA bytes, rows top to bottom.
   bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string* error = nullptr);
 
-  void SetFullscreen(bool on);
-  bool fullscreen() const;
+  void SetFullscreen(bool on) override;
+  bool IsFullscreen() const override;
 
   // The SDL_mixer output (silent if its device did not open), or null when
   // config.audio is false.

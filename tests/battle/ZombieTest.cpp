@@ -163,3 +163,68 @@ TEST_F(BattleTest, PoisonTicksStackAndSupportsMissOutsideTheirRange) {
   float tick = 5000 * 0.01f + static_cast<float>(poison->GetDamage());
   EXPECT_FLOAT_EQ(z->HEALTH->iHP, 5000 - 2 * tick);
 }
+
+namespace {
+// The highest and lowest world y of everything a zombie draws.
+void Extent(const Transform* t, float& top, float& bottom) {
+  if (!t->gameObject()->activeSelf()) return;
+  if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>(); r && r->sprite) {
+    const Vector2 b = r->Bounds();
+    for (float fx : {-r->sprite->pivotX, 1 - r->sprite->pivotX})
+      for (float fy : {-r->sprite->pivotY, 1 - r->sprite->pivotY}) {
+        const Vector3 w = t->TransformPoint({fx * b.x, fy * b.y, 0});
+        top = std::max(top, w.y);
+        bottom = std::min(bottom, w.y);
+      }
+  }
+  for (const Transform* c : t->children()) Extent(c, top, bottom);
+}
+
+float BottomOf(const char* hudElement) {
+  SceneObject* o = engine::World::Current().Find(hudElement);
+  if (!o) return 99;
+  ClipRect r;
+  UiSystem::VirtualRect(&o->transform, r);
+  return (540 - r.y1) / 100;  // world y of its lower edge
+}
+}  // namespace
+
+// Every kind, plain and special, in the highest and the lowest row it can start in,
+// wearing its tallest hat: all of it stays under the HUD's top strip and below the
+// top edge, and a walker stays on the field, below the horizon and above the bottom
+// edge (fliers hover where they like).
+TEST_F(BattleTest, EveryZombieWalksOnTheFieldClearOfTheHud) {
+  Start(1);
+  float hud = 99;
+  for (const char* e : {"buPause", "DefenseBar", "WaveText", "ZombieProgress", "BossBar"}) hud = std::min(hud, BottomOf(e));
+  ASSERT_LT(hud, 5.4f);
+  constexpr float kHorizon = 2.9f;  // where every battlefield's ground begins
+  for (int k = 0; k < static_cast<int>(std::size(EnumNames<ZOMBIE>::names)); ++k) {
+    const auto kind = static_cast<ZOMBIE>(k);
+    for (bool special : {false, true}) {
+      for (float drawn : {TheLevel::kLaneTop, TheLevel::kLaneBottom}) {
+        SCOPED_TRACE(std::string(EnumName(kind)) + (special ? " special" : "") + " drawn at " + std::to_string(drawn));
+        SceneObject* o = engine::Instantiate(Prefabs::Find("Zombies/" + std::string(EnumName(kind))), {10, 0, 0});
+        ASSERT_NE(o, nullptr);
+        o->SetActive(false);  // waiting in its pool, as the waves find it
+        Zombie* z = o->GetComponent<Zombie>();
+        const float row = TheLevel::Lane(*z, drawn, special);
+        o->SetActive(true);
+        z->Init({10, row}, special);
+        z->NewHealth();
+        float top = -99, bottom = 99;
+        for (int h = 0; h < static_cast<int>(std::size(EnumNames<TheEnumManager::HAT_OF_ZOMBIE>::names)); ++h) {
+          z->ITEM_SYSTEM->SetItem(static_cast<TheEnumManager::HAT_OF_ZOMBIE>(h));
+          Extent(z->transform(), top, bottom);
+        }
+        EXPECT_LE(top, hud) << "reaches into the HUD";
+        EXPECT_LE(top, 5.4f) << "cut by the top edge";
+        if (!z->IsFlying()) {
+          EXPECT_LE(row, kHorizon - 0.3f) << "walks on the horizon";
+          EXPECT_GE(bottom, -5.4f) << "cut by the bottom edge";
+        }
+        game.world.Destroy(o);
+      }
+    }
+  }
+}

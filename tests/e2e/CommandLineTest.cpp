@@ -230,24 +230,52 @@ TEST_F(CommandLine, TheSameSeedPlaysTheSameBattle) {
   EXPECT_EQ(once("a"), once("b"));
 }
 
-TEST_F(CommandLine, TheSameScriptGivesTheSameBattleInBothBackEnds) {
-  std::ofstream script(dir / "fight.txt");
-  script << "0.5 press 1240 560\n0.55 release 1240 560\n";
+namespace {
+// The start target shot, then thirty shots across the field; `extra` lines go first.
+void WriteFight(const fs::path& path, const std::string& extra = "") {
+  std::ofstream script(path);
+  script << extra << "0.5 press 1240 560\n0.55 release 1240 560\n";
   for (int i = 0; i < 30; ++i)
     script << 2 + i * 0.5 << " press " << 1300 + (i * 91) % 500 << " " << 300 + (i * 57) % 500 << "\n"
            << 2.3 + i * 0.5 << " release " << 1300 + (i * 91) % 500 << " " << 300 + (i * 57) % 500 << "\n";
-  script.close();
-  auto play = [&](const std::string& backEnd, const std::string& tag) {
+}
+}  // namespace
+
+TEST_F(CommandLine, TheSameScriptGivesTheSameBattleInBothBackEndsAndAtDoubleSpeed) {
+  // A player who has won a level (the tutorial's battle has no double speed).
+  ASSERT_EQ(Holdline("--headless --frames 1 " + Dirs()).code, 0);
+  std::string xml = TheEncryptionManager::DecryptData(*engine::Files::Read((dir / "data/PlayerData.xml").string())).value();
+  xml.replace(xml.find("<LIST_STAR />"), 13, "<LIST_STAR><int>1</int></LIST_STAR>");
+  const std::string starred = TheEncryptionManager::EncryptData(xml);
+  WriteFight(dir / "fight.txt");
+  // F doubles the speed at once: the rest of the battle runs two steps a frame.
+  WriteFight(dir / "fast.txt", "0.1 key f\n");
+  auto play = [&](const std::string& backEnd, const std::string& script, const std::string& tag) {
     fs::path report = dir / (tag + ".json");
+    fs::create_directories(dir / tag);
+    std::ofstream(dir / tag / "PlayerData.xml") << starred;
     Outcome r = Holdline(backEnd + " --mute --level 2 --seed 9 --frames 1500 --input-script " +
-                         (dir / "fight.txt").string() + " --report " + report.string() + " --data-dir " +
+                         (dir / script).string() + " --report " + report.string() + " --data-dir " +
                          (dir / tag).string() + " --config-dir " + (dir / tag).string());
     EXPECT_EQ(r.code, 0) << r.out;
     return Report(report);
   };
-  auto headless = play("--headless", "headless");
-  auto drawn = play("--offscreen", "sdl");
+  auto headless = play("--headless", "fight.txt", "headless");
+  auto drawn = play("--offscreen", "fight.txt", "sdl");
+  auto fast = play("--headless", "fast.txt", "fast");
+  auto fastDrawn = play("--offscreen", "fast.txt", "fastsdl");
+  EXPECT_EQ(headless["battle"]["speed"], 1);
+  EXPECT_EQ(fast["battle"]["speed"], 2);
+  // The few frames before the key, then two steps a frame.
+  EXPECT_EQ(drawn["displayed_frames"], 1500);
+  EXPECT_NEAR(fastDrawn["displayed_frames"].get<int>(), 755, 5);
+  for (auto* j : {&headless, &drawn, &fast, &fastDrawn}) {
+    (*j)["battle"].erase("speed");
+    j->erase("displayed_frames");
+  }
   EXPECT_EQ(headless, drawn);
+  EXPECT_EQ(headless, fast);
+  EXPECT_EQ(headless, fastDrawn);
   EXPECT_EQ(headless["frames"], 1500);
   EXPECT_GT(headless["battle"]["zombies_killed"].get<int>(), 0);
 }
