@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 
@@ -146,7 +147,19 @@ std::string CommandLine::Parse(int argc, const char* const* argv) {
   try {
     app_.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return Explain(e);
+    // The error quotes what was typed: control characters are shown escaped, so the
+    // message stays one line and sends nothing to the terminal.
+    std::string line;
+    for (unsigned char c : Explain(e)) {
+      if (c < 0x20 || c == 0x7f) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", c);
+        line += hex;
+      } else {
+        line += static_cast<char>(c);
+      }
+    }
+    return line;
   }
   return "";
 }

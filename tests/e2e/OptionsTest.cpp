@@ -39,7 +39,8 @@ TEST(Options, ValuesInEitherFormReachTheOptions) {
 
 TEST(Options, AUsageErrorComesBackAsOneLine) {
   for (std::vector<const char*> bad : {std::vector<const char*>{"--frames"}, {"--level", "x"}, {"-x"}, {"--", "a"},
-                                      {"--help=1"}, {"--runs", "99999999999999999999"}}) {
+                                      {"--help=1"}, {"--runs", "99999999999999999999"}, {"--level", "1\n2"},
+                                      {"--bad\x1b[2J"}}) {
     ParsedOptions p = Parse(bad);
     EXPECT_FALSE(p.ok()) << bad[0];
     EXPECT_EQ(p.error.find('\n'), std::string::npos) << p.error;
