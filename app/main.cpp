@@ -15,6 +15,8 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Runner.h"
+#include "engine/Settings.h"
+#include "engine/Window.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "host/DesktopHost.h"
@@ -37,14 +39,15 @@ TheEnumManager::DIFFICUFT DifficultyOf(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options opt;
-  std::string error;
-  if (!ParseOptions(argc, argv, opt, error)) {
-    std::fprintf(stderr, "holdline: %s\n\n%s", error.c_str(), UsageText());
+  ParsedOptions parsed = ParseOptions(argc, argv);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "holdline: %s\n", parsed.error.c_str());
     return 2;
   }
+  const Options& opt = parsed.options;
+  std::string error;
   if (opt.help) {
-    std::fputs(UsageText(), stdout);
+    std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
   if (opt.version) {
@@ -60,6 +63,11 @@ int main(int argc, char** argv) {
     return ok ? 0 : 2;
   }
 
+  // The content first: a bad file or a level it lacks stops the game before a window opens.
+  if (!LoadContent(ContentDir(opt.contentDir), error)) return Fail(error);
+  if (std::string bad = CheckOptionsAgainstContent(opt, GameContent::Current().TOTAL_LEVEL_IN_GAME); !bad.empty())
+    return Fail(bad);
+
   if (!opt.dataDir.empty()) {
     if (!Files::MakeDirs(opt.dataDir)) return Fail("cannot create the data directory " + opt.dataDir);
     AppPaths::SetDataDir(opt.dataDir);
@@ -70,7 +78,7 @@ int main(int argc, char** argv) {
   }
   if (!opt.clock.empty()) {
     LocalDateTime t;
-    if (!Clock::Parse(opt.clock, t)) return Fail("--clock needs YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS], not '" + opt.clock + "'");
+    Clock::Parse(opt.clock, t);  // checked with the options
     Clock::Set(t);
   }
   Random::Seed(opt.seed ? *opt.seed : static_cast<uint64_t>(Clock::MillisecondsSinceEpoch()));
@@ -89,11 +97,16 @@ int main(int argc, char** argv) {
     SdlConfig cfg;
     cfg.width = opt.width;
     cfg.height = opt.height;
-    cfg.fullscreen = opt.fullscreen;
+    cfg.fullscreen = opt.fullscreen || Settings::Fullscreen();
     cfg.audio = !opt.mute;
     cfg.offscreen = opt.offscreen;
     cfg.fontPath = opt.font;
+    // A run that stops by itself or draws off screen may go without a display; a
+    // player's run would play unseen until killed.
+    cfg.requireWindow = opt.frames < 0;
     auto p = std::make_unique<SdlPlatform>(cfg);
+    if (!p->ok() && p->error().rfind(SdlConfig::kNoDisplay, 0) == 0)
+      return Fail(p->error() + "; use --headless, --offscreen or --frames N to run without one", 1);
     if (!p->ok()) return Fail("no window and no off-screen surface: " + p->error(), 1);
     p->SetCaptureFrames(!opt.screenshot.empty());
     sdl = p.get();
@@ -104,6 +117,7 @@ int main(int argc, char** argv) {
   res.paintArt = !opt.headless;
   res.synthesizeSound = !opt.headless && !opt.mute;
   res.contentDir = opt.contentDir;
+  res.contentLoaded = true;
   if (!PrepareGameResources(res, error)) return Fail(error);
 
   if (opt.autoplay) {
@@ -123,6 +137,7 @@ int main(int argc, char** argv) {
   }
 
   int rc = 0;
+  Window::Attach(platform.get());  // the settings switch fullscreen through it
   DesktopHost desktopHost;
   if (opt.host == "desktop") HostBridge::Install(&desktopHost);
   {
@@ -149,6 +164,7 @@ int main(int argc, char** argv) {
     rc = runner.Run(ro);
   }
   HostBridge::Install(nullptr);
+  Window::Detach(platform.get());
   Preferences::Save();
   return rc;
 }

@@ -1,7 +1,7 @@
 # Fails when a source file includes a folder its library does not use (directly or
 # through the libraries it uses), or when anything but engine/sdl includes SDL.
 # LAYERS: "folder=used,folders|..." as the build declares them, lowest first.
-# tests/ and bench/ may include anything; nothing may include them.
+# tests/, bench/ and fuzzing/ may include anything; nothing may include them.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" layers "${LAYERS}")
 set(folders "")
@@ -50,7 +50,7 @@ foreach(file ${files})
       continue()
     endif()
     set(path ${CMAKE_MATCH_1})
-    if(path MATCHES "^(tests|bench)/")
+    if(path MATCHES "^(tests|bench|fuzzing)/")
       list(APPEND bad "${file}: ${line} (${home} includes test code)")
       continue()
     endif()

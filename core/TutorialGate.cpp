@@ -6,6 +6,7 @@ TutorialRunningTest g_weapon = nullptr;
 }  // namespace
 
 bool TutorialAllowsInput() { return !g_test || g_test(); }
+bool TutorialIsRunning() { return g_test != nullptr; }
 void SetTutorialInputTest(TutorialInputTest test) { g_test = test; }
 
 bool WeaponTutorialRunning() { return g_weapon && g_weapon(); }
