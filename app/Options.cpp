@@ -24,6 +24,7 @@ Play:
   --windowed WxH         window size (default 1280x720)
   --fullscreen           start in fullscreen (F11 toggles)
   --mute                 no sound this run
+  --lang zh|en           the language of this run (default: the one chosen in the settings)
   --mode release|debug   debug lets locked levels be played and records no stars
   --host desktop|none    desktop (default): rewarded videos count as watched at once
                          and the menu's gift button opens the sign-in / draw panel;
@@ -41,6 +42,9 @@ Runs for tests, bots and support:
                          give it the gear a player would own by that level
   --seed N               seed of the random source
   --clock TIME           the local clock, YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS]
+  --record FILE          write this run as a replay
+  --replay FILE          play a replay back (a battle kept in replays/ or a --record
+                         file) on a throwaway save: the same battle, nothing paid twice
 
 Files:
   --data-dir DIR         where the save lives (default $XDG_DATA_HOME/holdline)
@@ -139,6 +143,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!need(i, o.clock)) return false;
     } else if (a == "--font") {
       if (!need(i, o.font)) return false;
+    } else if (a == "--replay") {
+      if (!need(i, o.replay)) return false;
+    } else if (a == "--record") {
+      if (!need(i, o.record)) return false;
+    } else if (a == "--lang") {
+      if (!need(i, v)) return false;
+      if (v != "zh" && v != "en") return error = "--lang is zh or en, not '" + v + "'", false;
+      o.lang = v;
     } else {
       error = "unknown option '" + std::string(a) + "' (see --help)";
       return false;
