@@ -65,14 +65,15 @@ TheEnumManager::DIFFICUFT DifficultyOf(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options opt;
-  std::string error;
-  if (!ParseOptions(argc, argv, opt, error)) {
-    std::fprintf(stderr, "holdline: %s\n\n%s", error.c_str(), UsageText());
+  ParsedOptions parsed = ParseOptions(argc, argv);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "holdline: %s\n", parsed.error.c_str());
     return 2;
   }
+  Options opt = parsed.options;  // a replay sets the level and mode it was played with
+  std::string error;
   if (opt.help) {
-    std::fputs(UsageText(), stdout);
+    std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
   if (opt.version) {
@@ -88,6 +89,11 @@ int main(int argc, char** argv) {
     return ok ? 0 : 2;
   }
 
+  // The content first: a bad file or a level it lacks stops the game before a window opens.
+  if (!LoadContent(ContentDir(opt.contentDir), error)) return Fail(error);
+  if (std::string bad = CheckOptionsAgainstContent(opt, GameContent::Current().TOTAL_LEVEL_IN_GAME); !bad.empty())
+    return Fail(bad);
+
   if (!opt.dataDir.empty()) {
     if (!Files::MakeDirs(opt.dataDir)) return Fail("cannot create the data directory " + opt.dataDir);
     AppPaths::SetDataDir(opt.dataDir);
@@ -98,7 +104,7 @@ int main(int argc, char** argv) {
   }
   if (!opt.clock.empty()) {
     LocalDateTime t;
-    if (!Clock::Parse(opt.clock, t)) return Fail("--clock needs YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS], not '" + opt.clock + "'");
+    Clock::Parse(opt.clock, t);  // checked with the options
     Clock::Set(t);
   }
   Random::Seed(opt.seed ? *opt.seed : static_cast<uint64_t>(Clock::MillisecondsSinceEpoch()));
@@ -138,7 +144,12 @@ int main(int argc, char** argv) {
     cfg.audio = !opt.mute;
     cfg.offscreen = opt.offscreen;
     cfg.fontPath = opt.font;
+    // A run that stops by itself or draws off screen may go without a display; a
+    // player's run would play unseen until killed.
+    cfg.requireWindow = opt.frames < 0;
     auto p = std::make_unique<SdlPlatform>(cfg);
+    if (!p->ok() && p->error().rfind(SdlConfig::kNoDisplay, 0) == 0)
+      return Fail(p->error() + "; use --headless, --offscreen or --frames N to run without one", 1);
     if (!p->ok()) return Fail("no window and no off-screen surface: " + p->error(), 1);
     p->SetCaptureFrames(!opt.screenshot.empty());
     sdl = p.get();
@@ -149,6 +160,7 @@ int main(int argc, char** argv) {
   res.paintArt = !opt.headless;
   res.synthesizeSound = !opt.headless && !opt.mute;
   res.contentDir = opt.contentDir;
+  res.contentLoaded = true;
   if (!PrepareGameResources(res, error)) return Fail(error);
 
   if (opt.autoplay) {
