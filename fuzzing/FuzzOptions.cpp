@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  Options options;
-  std::string error;
-  if (!ParseOptions(static_cast<int>(args.size()), argv.data(), options, error) && error.empty()) fuzz::Broken();
+  ParsedOptions parsed = ParseOptions(static_cast<int>(args.size()), argv.data());
+  // A usage error is one line.
+  if (parsed.error.find('\n') != std::string::npos) fuzz::Broken();
   return 0;
 }

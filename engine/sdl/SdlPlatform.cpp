@@ -72,6 +72,16 @@ struct SdlPlatform::Impl {
   FrameStats stats;
 
   bool OpenWindow(std::string& why) {
+    // Without a display the video drivers would only print their own complaints
+    // (libwayland's about XDG_RUNTIME_DIR) before one of them says no.
+    auto set = [](const char* var) {
+      const char* v = std::getenv(var);
+      return v && *v;
+    };
+    if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+      why = "DISPLAY and WAYLAND_DISPLAY are not set";
+      return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       why = SDL_GetError();
       return false;
@@ -173,6 +183,10 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
 
   std::string why = "as configured";
   bool windowed = !config.offscreen && m.OpenWindow(why);
+  if (!windowed && config.requireWindow && !config.offscreen) {
+    m.error = std::string(SdlConfig::kNoDisplay) + " (" + why + ")";
+    return;
+  }
   if (!windowed) {
     if (m.video) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);

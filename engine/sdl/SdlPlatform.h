@@ -31,11 +31,15 @@ struct SdlConfig {
   bool vsync = true;
   bool audio = true;       // false: no device is opened, Audio() is silent
   bool offscreen = false;  // render into a surface even when a display exists
+  // No silent fall back to the surface: without a usable display the platform is not
+  // ok() and error() starts with kNoDisplay (a player's run must show a window).
+  bool requireWindow = false;
   // A TTF/TTC file; empty means DefaultFontPath(). When it cannot be read,
   // kDefaultFont is tried before giving up on text.
   std::string fontPath;
   std::string title = "Hold the Line";
 
+  static constexpr const char* kNoDisplay = "no display to open a window on";
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
   // $HOLDLINE_FONT if set and not empty, else kDefaultFont.
   static std::string DefaultFontPath();
