@@ -106,13 +106,15 @@ void AddBoardInfo(Transform* root, MainCode_Upgrade* screen) {
   board.imaIcon = UiKit::AddImage(p, "imaIcon", "", {0, 150}, {210, 210});
   board.imaIcon->preserveAspect = true;
   board.imaIcon->raycastTarget = false;
-  board.txtContent = UiKit::AddText(p, "txtContent", "", {0, -35}, {460, 110}, 44);
+  // The longest line ("木屋防线耐久 +25%") stays clear of the frame.
+  board.txtContent = UiKit::AddText(p, "txtContent", "", {0, -35}, {420, 110}, 38);
 
   UiKit::AddText(p, "Cost", "需要", {-110, -140}, {140, 70}, 42, TextAlign::MiddleRight);
   board.imaStar = UiKit::AddImage(p, "imaStar", "", {0, -140}, {70, 70}, Color::Bytes(255, 206, 60));
   board.imaStar->sprite = screen->sprStar;
   board.imaStar->raycastTarget = false;
   board.txtValueStar = UiKit::AddText(p, "txtValueStar", "", {105, -140}, {120, 70}, 52, TextAlign::MiddleLeft);
+  UiKit::Lettered(board.txtValueStar);
   board.txtValueStar->color = Color::Bytes(255, 214, 80);
 
   board.buUpgrade = UiKit::AddButton(p, "buUpgrade", "升级", {-120, -290}, UiKit::Tone::Green, {220, 116});
