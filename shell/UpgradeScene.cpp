@@ -48,12 +48,15 @@ void AddHeader(Transform* root, MainCode_Upgrade* screen) {
   ribbon->raycastTarget = false;
   UiKit::AddText(root, "Title", "升级", {-20, 478}, {400, 100}, 68)->outlineWidth = UiKit::kTitleOutline;
 
-  Image* counter = UiKit::AddPanel(root, "StarCounter", {720, 475}, {380, 104}, true);
+  // Stars in use on the board out of all the stars won: said in words, since "10/57"
+  // alone reads as ten to spend.
+  Image* counter = UiKit::AddPanel(root, "StarCounter", {680, 475}, {500, 104}, true);
   Transform* c = counter->transform();
-  Image* star = UiKit::AddImage(c, "Star", "icon/star", {-130, 0}, {84, 84}, Color::Bytes(255, 206, 60));
+  UiKit::AddText(c, "Caption", "已用/获得", {-158, 0}, {160, 80}, 30);
+  Image* star = UiKit::AddImage(c, "Star", "icon/star", {-38, 0}, {76, 76}, Color::Bytes(255, 206, 60));
   star->raycastTarget = false;
   screen->sprStar = star->sprite;
-  screen->txtStar_Yellow = UiKit::AddText(c, "txtStar_Yellow", "0/0", {40, 2}, {240, 90}, 58);
+  screen->txtStar_Yellow = UiKit::AddText(c, "txtStar_Yellow", "0/0", {116, 2}, {210, 90}, 54);
   screen->txtStar_Yellow->color = Color::Bytes(255, 214, 80);
 }
 
