@@ -23,7 +23,7 @@ bool PrepareGameResources(const ResourceOptions& o, std::string& error) {
   art::PrepareCharacterArt(o.paintArt);
   sounds.join();
   RegisterGameSounds(o.synthesizeSound);
-  if (!LoadContent(ContentDir(o.contentDir), error)) return false;
+  if (!o.contentLoaded && !LoadContent(ContentDir(o.contentDir), error)) return false;
   RegisterBattlePrefabs(GameContent::Current().TOTAL_LEVEL_IN_GAME);
   ResolveContentReferences();
   RegisterBattleReport();

@@ -9,6 +9,7 @@ struct ResourceOptions {
   bool paintArt = true;         // false: sprite sizes only (headless)
   bool synthesizeSound = true;  // false: silent clips of the right length
   std::string contentDir;       // "" = default
+  bool contentLoaded = false;   // LoadContent already ran (the program checked it first)
 };
 
 // Once per process: art, sounds, content (validated) and every template. False with

@@ -1,150 +1,165 @@
 #include "app/Options.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <string_view>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/AppPaths.h"
+#include "engine/Clock.h"
+#include "engine/InputScript.h"
 
 namespace {
-bool ToInt(const std::string& s, long long lo, long long hi, long long& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (*end != '\0' || v < lo || v > hi) return false;
-  out = v;
+
+constexpr long long kMaxLevelNumber = 100000;  // the content says which exist
+
+bool ReadSize(const std::string& text, int& w, int& h) {
+  size_t x = text.find('x');
+  long long lw = 0, lh = 0;
+  if (x == std::string::npos || !cli::ReadWholeNumber(text.substr(0, x), 160, 16384, lw) ||
+      !cli::ReadWholeNumber(text.substr(x + 1), 90, 16384, lh))
+    return false;
+  w = static_cast<int>(lw);
+  h = static_cast<int>(lh);
   return true;
 }
+
+const std::vector<std::string> kDifficulties = {"easy", "normal", "nightmare"};
+
+// The one table of options: parsing, --help and the man page all come from it.
+struct Table {
+  cli::CommandLine line{"holdline",
+                        "Hold the Line: hold a defense line against waves of zombies. Without options the game "
+                        "opens its menu in a window."};
+  std::string windowed, clock;
+  uint64_t seed = 0;
+  CLI::Option* seedOption = nullptr;
+
+  explicit Table(Options& o) {
+    using cli::Check;
+    cli::CommandLine& c = line;
+    const std::string play = "Play", runs = "Runs for tests, bots and support", files = "Files";
+    auto* level = c.Value("--level", o.level, "N", "a level number, 1 or more",
+                          "start straight in the battle of level N", cli::WholeNumber(1, kMaxLevelNumber))
+                      ->group(play);
+    c.Value("--difficulty", o.difficulty, "D", cli::Choices(kDifficulties),
+            "the battle's difficulty with --level, default easy", cli::OneOf(kDifficulties))
+        ->needs(level)
+        ->group(play);
+    c.Value("--windowed", windowed, "WxH", "a size from 160x90 to 16384x16384, e.g. 1280x720",
+            "the window's size, default 1280x720",
+            [](const std::string& t) {
+              int w, h;
+              return ReadSize(t, w, h);
+            })
+        ->group(play);
+    c.Flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)")->group(play);
+    c.Flag("--mute", o.mute, "no sound this run")->group(play);
+    c.Value("--lang", o.lang, "LANG", "zh or en", "the language of this run, default the one chosen in the settings",
+            cli::OneOf({"zh", "en"}))
+        ->group(play);
+    c.Value("--mode", o.mode, "MODE", "release or debug",
+            "debug lets locked levels be played and records no stars", cli::OneOf({"release", "debug"}))
+        ->group(play);
+    c.Value("--host", o.host, "HOST", "desktop or none",
+            "desktop, the default: rewarded videos count as watched at once and the menu's gift button "
+            "opens the sign-in / draw panel; none: no host, every host request does nothing",
+            cli::OneOf({"desktop", "none"}))
+        ->group(play);
+
+    c.Flag("--headless", o.headless, "no window and no sound device; a fixed 1/60 s step")->group(runs);
+    c.Value("--frames", o.frames, "N", "a whole number, 0 or more", "run N frames, then exit",
+            cli::WholeNumber(0, 1LL << 40))
+        ->group(runs);
+    c.Path("--screenshot", o.screenshot, "FILE.png", "with --frames: save the last frame, off screen without a display")
+        ->group(runs);
+    c.Flag("--offscreen", o.offscreen, "render off screen even when a display exists")->group(runs);
+    c.Path("--input-script", o.inputScript, "FILE", "timed input, one event a line as listed below")
+        ->group(runs);
+    c.Path("--report", o.report, "FILE.json", "at exit, write frames, scene, popups and battle state")
+        ->group(runs);
+    auto* autoplay = c.Flag("--autoplay", o.autoplay, "let the bot play the level given by --level")->group(runs);
+    autoplay->needs(level);
+    c.Value("--runs", o.runs, "K", cli::NumberRange(1, 100000), "with --autoplay: play the level K times",
+            cli::WholeNumber(1, 100000))
+        ->group(runs);
+    c.Flag("--json", o.json, "with --autoplay: print the results as JSON")->group(runs);
+    c.Flag("--kit", o.kit, "with --autoplay: the bot owns the gear a player would own by that level")->group(runs);
+    seedOption = c.Value("--seed", seed, "N", "a whole number, 0 or more", "seed of the random source",
+                         cli::WholeNumber(0, INT64_MAX))
+                     ->group(runs);
+    c.Path("--record", o.record, "FILE", "write this run as a replay")->group(runs);
+    c.Path("--replay", o.replay, "FILE",
+           "play a replay back (a battle kept in replays/ or a --record file) on a throwaway save and "
+           "preferences: the same battle and report, nothing paid twice")
+        ->group(runs);
+    c.Value("--clock", clock, "TIME", "a real date YYYY-MM-DD or time YYYY-MM-DDTHH:MM[:SS]",
+            "the local clock the game sees",
+            [](const std::string& t) {
+              engine::LocalDateTime when;
+              return engine::Clock::Parse(t, when);
+            })
+        ->group(runs);
+
+    c.Path("--data-dir", o.dataDir, "DIR", "where the save lives, default $XDG_DATA_HOME/holdline")
+        ->group(files);
+    c.Path("--config-dir", o.configDir, "DIR", "where preferences live, default $XDG_CONFIG_HOME/holdline")
+        ->group(files);
+    c.Path("--content-dir", o.contentDir, "DIR", "read the designer data from DIR, default the one installed with the game")
+        ->group(files);
+    c.Flag("--check-content", o.checkContent, "validate the content and exit (0 valid, 2 invalid)")->group(files);
+    c.Path("--font", o.font, "PATH", "a TTF/TTC font with Chinese glyphs")
+        ->group(files);
+
+    c.Flag("-h,--help", o.help, "print this help and exit")->group("Other");
+    c.Flag("--version", o.version, "print the version and exit")->group("Other");
+    std::vector<std::pair<std::string, std::string>> events;
+    for (const auto& e : engine::InputScript::EventForms()) events.emplace_back(e.form, e.meaning);
+    c.List("Input script events (--input-script), one a line", "INPUT SCRIPTS", events);
+  }
+};
+
 }  // namespace
 
-const char* UsageText() {
-  return R"(Usage: holdline [options]
-
-Play:
-  --level N              start straight in the battle of level N (1..45)
-  --difficulty D         with --level: easy, normal or nightmare (default easy)
-  --windowed WxH         window size (default 1280x720)
-  --fullscreen           start in fullscreen (F11 toggles)
-  --mute                 no sound this run
-  --mode release|debug   debug lets locked levels be played and records no stars
-  --host desktop|none    desktop (default): rewarded videos count as watched at once
-                         and the menu's gift button opens the sign-in / draw panel;
-                         none: no host, every host request does nothing
-
-Runs for tests, bots and support:
-  --headless             no window and no sound device; a fixed 1/60 s step
-  --frames N             run N frames, then exit
-  --screenshot FILE.png  with --frames: save the last frame (off screen without a display)
-  --offscreen            render off screen even when a display exists
-  --input-script FILE    timed input: "SECONDS press|move|release X Y" or "SECONDS key NAME"
-                         (X, Y in pixels of the 1920 x 1080 screen, origin top-left)
-  --report FILE.json     at exit, write frames, scene, popups and battle state
-  --autoplay             let the bot play (with --level); --runs K, --json, and --kit to
-                         give it the gear a player would own by that level
-  --seed N               seed of the random source
-  --clock TIME           the local clock, YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS]
-
-Files:
-  --data-dir DIR         where the save lives (default $XDG_DATA_HOME/holdline)
-  --config-dir DIR       where preferences live (default $XDG_CONFIG_HOME/holdline)
-  --content-dir DIR      read the designer data from DIR
-  --check-content        validate the content and exit (0 valid, 2 invalid)
-  --font PATH            a TTF/TTC font with Chinese glyphs
-
-  --help, --version
-)";
+ParsedOptions ParseOptions(int argc, const char* const* argv) {
+  ParsedOptions result;
+  Options& o = result.options;
+  Table table(o);
+  result.error = table.line.Parse(argc, argv);
+  if (!result.ok()) return result;
+  if (!table.windowed.empty()) ReadSize(table.windowed, o.width, o.height);
+  o.clock = table.clock;
+  if (table.seedOption->count() > 0) o.seed = table.seed;
+  return result;
 }
 
-bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
-  auto need = [&](int& i, std::string& value) {
-    if (i + 1 >= argc) {
-      error = std::string(argv[i]) + " needs a value";
-      return false;
-    }
-    value = argv[++i];
-    return true;
-  };
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    std::string v;
-    long long n = 0;
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--offscreen") {
-      o.offscreen = true;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--mute") {
-      o.mute = true;
-    } else if (a == "--check-content") {
-      o.checkContent = true;
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a == "--json") {
-      o.json = true;
-    } else if (a == "--kit") {
-      o.kit = true;
-    } else if (a == "--frames") {
-      if (!need(i, v)) return false;
-      if (!ToInt(v, 0, 1LL << 40, n)) return error = "--frames needs a whole number, not '" + v + "'", false;
-      o.frames = n;
-    } else if (a == "--seed") {
-      if (!need(i, v)) return false;
-      if (!ToInt(v, 0, (1LL << 62), n)) return error = "--seed needs a whole number, not '" + v + "'", false;
-      o.seed = static_cast<uint64_t>(n);
-    } else if (a == "--runs") {
-      if (!need(i, v)) return false;
-      if (!ToInt(v, 1, 100000, n)) return error = "--runs needs a number from 1, not '" + v + "'", false;
-      o.runs = static_cast<int>(n);
-    } else if (a == "--level") {
-      if (!need(i, v)) return false;
-      if (!ToInt(v, 1, 100000, n)) return error = "--level needs a level number, not '" + v + "'", false;
-      o.level = static_cast<int>(n);
-    } else if (a == "--difficulty") {
-      if (!need(i, v)) return false;
-      if (v != "easy" && v != "normal" && v != "nightmare")
-        return error = "--difficulty is easy, normal or nightmare, not '" + v + "'", false;
-      o.difficulty = v;
-    } else if (a == "--mode") {
-      if (!need(i, v)) return false;
-      if (v != "release" && v != "debug") return error = "--mode is release or debug, not '" + v + "'", false;
-      o.mode = v;
-    } else if (a == "--host") {
-      if (!need(i, v)) return false;
-      if (v != "desktop" && v != "none") return error = "--host is desktop or none, not '" + v + "'", false;
-      o.host = v;
-    } else if (a == "--windowed") {
-      if (!need(i, v)) return false;
-      size_t x = v.find('x');
-      long long w = 0, h = 0;
-      if (x == std::string::npos || !ToInt(v.substr(0, x), 160, 16384, w) || !ToInt(v.substr(x + 1), 90, 16384, h))
-        return error = "--windowed needs WIDTHxHEIGHT, e.g. 1280x720, not '" + v + "'", false;
-      o.width = static_cast<int>(w);
-      o.height = static_cast<int>(h);
-    } else if (a == "--data-dir") {
-      if (!need(i, o.dataDir)) return false;
-    } else if (a == "--config-dir") {
-      if (!need(i, o.configDir)) return false;
-    } else if (a == "--content-dir") {
-      if (!need(i, o.contentDir)) return false;
-    } else if (a == "--screenshot") {
-      if (!need(i, o.screenshot)) return false;
-    } else if (a == "--input-script") {
-      if (!need(i, o.inputScript)) return false;
-    } else if (a == "--report") {
-      if (!need(i, o.report)) return false;
-    } else if (a == "--clock") {
-      if (!need(i, o.clock)) return false;
-    } else if (a == "--font") {
-      if (!need(i, o.font)) return false;
-    } else {
-      error = "unknown option '" + std::string(a) + "' (see --help)";
-      return false;
-    }
-  }
-  if (!o.difficulty.empty() && o.level == 0) return error = "--difficulty goes with --level", false;
-  if (o.autoplay && o.level == 0) return error = "--autoplay needs --level", false;
-  return true;
+std::string CheckOptionsAgainstContent(const Options& o, int totalLevels) {
+  if (o.level > totalLevels)
+    return "--level needs a level of the game, from 1 to " + std::to_string(totalLevels) + ", not '" +
+           std::to_string(o.level) + "'";
+  return "";
+}
+
+std::string UsageText() {
+  Options unused;
+  return Table(unused).line.Help();
+}
+
+std::string ManPageText() {
+  Options unused;
+  const std::string files = R"(.PP
+One event a line; blank lines and lines starting with # are ignored.
+.SH FILES
+.TP
+.I $XDG_DATA_HOME/holdline/PlayerData.xml
+the save (default \fI~/.local/share/holdline\fR); \fIPlayerData.xml.bak\fR is the last save that loaded
+.TP
+.I $XDG_CONFIG_HOME/holdline/prefs.json
+sound and music settings and the first\-run flag (default \fI~/.config/holdline\fR)
+.TP
+.I share/holdline/
+the designer data, found beside the installed program
+.SH EXIT STATUS
+0 when the game ends normally, 1 when no window or off\-screen surface can be opened, 2 on a usage error
+or invalid content.
+)";
+  return Table(unused).line.ManPage("hold a defense line against waves of zombies", engine::AppPaths::Version(), files);
 }

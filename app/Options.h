@@ -31,8 +31,22 @@ struct Options {
   bool json = false;
   bool kit = false;  // autoplay with the gear a player would own by then
   std::string host = "desktop";  // "desktop" or "none" (no host answers)
+  std::string replay;  // a replay to play back
+  std::string record;  // where to write this run's replay
+  std::string lang;    // "", "zh" or "en": the language of this run
 };
 
-// Parses argv; false with a one-line reason in error.
-bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
-const char* UsageText();
+struct ParsedOptions {
+  Options options;
+  std::string error;  // a usage error (one line naming the option and what it takes)
+  bool ok() const { return error.empty(); }
+};
+
+// Parses argv (argv[0] is the program). Never exits and never prints.
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+// What only the content knows: --level must be one of its levels. "" when fine.
+std::string CheckOptionsAgainstContent(const Options& o, int totalLevels);
+
+std::string UsageText();
+// holdline.6, made from the same definitions as UsageText().
+std::string ManPageText();

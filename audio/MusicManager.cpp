@@ -17,6 +17,10 @@ void MusicManager::Mute(bool value) {
 
 bool MusicManager::GetValueMuteFormData() { return Preferences::GetString(kPrefKey) == "off"; }
 
+void MusicManager::ApplyVolume() {
+  if (m_audioSource) m_audioSource->SetGain(static_cast<float>(Settings::MusicVolume()) / Settings::kFullVolume);
+}
+
 void MusicManager::Play() {
   if (!Instance || !Instance->m_audioSource) return;
   if (Instance->m_audioSource->isPlaying()) return;
@@ -65,6 +69,7 @@ void MusicManager::Awake() {
 void MusicManager::Start() {
   if (Instance != this) return;
   m_audioSource->SetMute(GetValueMuteFormData());
+  ApplyVolume();
   Play();
 }
 

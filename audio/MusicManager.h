@@ -14,6 +14,8 @@ class MusicManager : public Component {
   bool Mute() const;
   void Mute(bool value);
   static bool GetValueMuteFormData();
+  // Takes the player's music volume (engine::Settings) for the source.
+  void ApplyVolume();
 
   // Static forms act on Instance and do nothing without one.
   static void Play();      // keeps a playing track, else starts a random one

@@ -16,6 +16,10 @@ void TheSoundManager::Mute(bool value) {
 
 bool TheSoundManager::GetValueMuteFormData() { return Preferences::GetString(kPrefKey) == "off"; }
 
+void TheSoundManager::ApplyVolume() {
+  if (m_audioSource) m_audioSource->SetGain(static_cast<float>(Settings::SoundVolume()) / Settings::kFullVolume);
+}
+
 void TheSoundManager::PlaySound(SOUND sound) {
   if (!Instance || !Instance->m_audioSource) return;
   const int i = ToInt(sound);
@@ -109,6 +113,7 @@ void TheSoundManager::Awake() {
   AutoUpdateSoundToList();
   // Applied without writing: a player who never toggled has no stored setting.
   m_audioSource->SetMute(GetValueMuteFormData());
+  ApplyVolume();
 }
 
 void TheSoundManager::OnEnable() {

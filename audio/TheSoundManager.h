@@ -70,6 +70,8 @@ class TheSoundManager : public Component {
   bool Mute() const;
   void Mute(bool value);
   static bool GetValueMuteFormData();
+  // Takes the player's sound volume (engine::Settings) for the source.
+  void ApplyVolume();
 
   // Each does nothing when no instance exists.
   static void PlaySound(SOUND sound);

@@ -15,6 +15,7 @@ void RegisterBattleReport() {
     if (!game) return j;
     j = nlohmann::json::object();
     j["status"] = std::string(EnumName(game->eGameStatus));
+    j["speed"] = game->bDoubleSpeed ? 2 : 1;
     if (TheLevel* level = TheLevel::Instance) {
       j["wave"] = level->iCurrentWave;
       j["waves"] = level->LEVEL_DATA ? level->LEVEL_DATA->iTotalWave : 0;

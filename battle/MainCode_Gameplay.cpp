@@ -62,8 +62,10 @@ void MainCode_Gameplay::Start() {
   LoadLevel(level + 1);
   if (objLastWave) objLastWave->SetActive(false);
   HandleShowTextWave();
-  for (Button* b : {buPause, buResetGun, buCallSupport})
+  for (Button* b : {buPause, buResetGun, buCallSupport, buSpeed})
     if (b) b->AddListener([this, b] { SetButtonUI(b); });
+  if (buSpeed) buSpeed->gameObject()->SetActive(SpeedAllowed());
+  ShowSpeed();
   SetGameStartus(GAME_STATUS::playing);
 }
 
@@ -87,6 +89,7 @@ void MainCode_Gameplay::OnEnable() {
 }
 
 void MainCode_Gameplay::OnDisable() {
+  Time::SetStepsPerFrame(1);  // whatever comes next runs at the normal speed
   if (TheDataManager::Instance) TheDataManager::Instance->SaveDataPlayer();
   TheEventManager::OnStartNewWave.Unsubscribe<&MainCode_Gameplay::HandleShowTextWave>(this);
   TheEventManager::OnShowPopup.Unsubscribe<&MainCode_Gameplay::HandlePauseGame>(this);
@@ -155,6 +158,9 @@ void MainCode_Gameplay::SetButtonUI(Button* _bu) {
     if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(PopupId::pause);
   } else if (_bu == buResetGun) {
     TheEventManager::PostEvent_OnResetMagazinBullet();
+  } else if (_bu == buSpeed) {
+    TheSoundManager::PlaySound(SOUND::ui_click_next);
+    ToggleSpeed();
   } else if (_bu == buCallSupport) {
     ADSS::Ins()->ShowCustomAd();
     TheSoundManager::PlaySound(SOUND::ui_click_next);
@@ -199,7 +205,32 @@ void MainCode_Gameplay::HandleZombieDie(Zombie* _zombie) {
   if (_zombie && _zombie->IsBoss()) m_BossHpBar.SetActive(false);
 }
 
+bool MainCode_Gameplay::SpeedAllowed() const {
+  // The tutorial leads a player without stars through his first battle at the pace it was made for.
+  const bool firstBattle = TheDataManager::Instance && TheDataManager::Instance->THE_DATA_PLAYER().GetTotalStar() == 0;
+  return !(firstBattle && TutorialIsRunning());
+}
+
+void MainCode_Gameplay::ToggleSpeed() {
+  if (!SpeedAllowed()) return;
+  bDoubleSpeed = !bDoubleSpeed;
+  ShowSpeed();
+  Time::SetStepsPerFrame(StepsPerFrame());  // from the next displayed frame on
+}
+
+void MainCode_Gameplay::ShowSpeed() {
+  if (!buSpeed) return;
+  if (Text* label = buSpeed->gameObject()->GetComponentInChildren<Text>()) label->text = bDoubleSpeed ? "2×" : "1×";
+}
+
+int MainCode_Gameplay::StepsPerFrame() const {
+  // Popups, results and the debug freeze keep their own pace.
+  return bDoubleSpeed && eGameStatus == GAME_STATUS::playing && Time::timeScale() > 0 ? 2 : 1;
+}
+
 void MainCode_Gameplay::Update() {
+  if (Input::GetKeyDown(Key::F) && TutorialAllowsInput()) ToggleSpeed();
+  Time::SetStepsPerFrame(StepsPerFrame());
   if (Input::GetKeyDown(Key::Space)) {
     if (Time::timeScale() == 0) {
       Time::SetTimeScale(fTimeScale);

@@ -40,6 +40,10 @@ class MainCode_Gameplay : public Component {
   Button* buPause = nullptr;
   Button* buResetGun = nullptr;
   Button* buCallSupport = nullptr;
+  // 1x / 2x: a double-speed battle runs two fixed steps per displayed frame (and F
+  // toggles it). Hidden, and the key ignored, in the tutorial's battle.
+  Button* buSpeed = nullptr;
+  bool bDoubleSpeed = false;
   SceneObject* PANEL_SUPPORT = nullptr;
   SceneObject* PANEL_WEAPON = nullptr;
   Text* txtWave = nullptr;
@@ -55,6 +59,9 @@ class MainCode_Gameplay : public Component {
   void ShowHpBar(float _factor, const std::string& _string);
   void LoadLevel(int _level);
   void SetButtonUI(Button* _bu);
+  void ToggleSpeed();
+  // Steps per displayed frame now: 2 only while a double-speed battle is being played.
+  int StepsPerFrame() const;
   void HandleShowTextWave();
   void HandlePauseGame(PopupId _popup);
   void HandleResumeGame(PopupId _popup);
@@ -70,6 +77,8 @@ class MainCode_Gameplay : public Component {
   void OnDestroy() override;
 
  private:
+  void ShowSpeed();
+  bool SpeedAllowed() const;
   SceneObject* level_ = nullptr;
 };
 

@@ -115,7 +115,10 @@ void EffectCamera::ShakingCamera(float budget) {
 void EffectCamera::Update() {
   if (!bAllowshaking) return;
   if (shakeDuration > 0) {
-    m_tranform->localPosition = vOriginalPos + Random::InsideUnitSphere() * shakeAmount;
+    // Drawn even when the player turned shaking off, so that the setting never
+    // changes the battle's random numbers.
+    const Vector3 offset = Random::InsideUnitSphere() * shakeAmount;
+    m_tranform->localPosition = Settings::ScreenShake() ? vOriginalPos + offset : vOriginalPos;
     shakeDuration -= Time::deltaTime() * decreaseFactor;
   } else {
     shakeDuration = 0;

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Render.h"
 #include "engine/Resources.h"
+#include "engine/Settings.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
 

@@ -6,3 +6,5 @@ using TutorialInputTest = bool (*)();
 
 bool TutorialAllowsInput();
 void SetTutorialInputTest(TutorialInputTest test);  // null removes it
+// True while a tutorial manager has its test installed.
+bool TutorialIsRunning();

@@ -1,6 +1,8 @@
 #include "engine/AppPaths.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/Files.h"
 
@@ -35,6 +37,17 @@ const std::string& AppPaths::ConfigDir() {
 
 void AppPaths::SetDataDir(const std::string& dir) { g_data = dir; }
 void AppPaths::SetConfigDir(const std::string& dir) { g_config = dir; }
+
+std::string AppPaths::InstalledDataDir() {
+#ifdef HOLDLINE_INSTALLED_DATA
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return "";
+  return (exe.parent_path() / HOLDLINE_INSTALLED_DATA).lexically_normal().string();
+#else
+  return "";
+#endif
+}
 
 std::string AppPaths::Version() {
 #ifdef HOLDLINE_VERSION

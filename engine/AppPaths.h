@@ -13,6 +13,9 @@ class AppPaths {
   static void SetDataDir(const std::string& dir);
   static void SetConfigDir(const std::string& dir);
   static std::string Version();
+  // The installed game's own data (share/holdline beside bin/), found from where
+  // the running program is, whatever the working folder; "" when unknown.
+  static std::string InstalledDataDir();
 };
 
 }  // namespace engine

@@ -15,6 +15,11 @@ void AudioSource::SetVolume(float v) {
   world().audio().SetVolume(Id(), Effective());
 }
 
+void AudioSource::SetGain(float g) {
+  gain_ = g < 0 ? 0 : (g > 1 ? 1 : g);
+  world().audio().SetVolume(Id(), Effective());
+}
+
 void AudioSource::Play() {
   if (!clip) return;
   playing_ = true;

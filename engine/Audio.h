@@ -45,6 +45,10 @@ class AudioSource : public Component {
   void SetMute(bool m);
   float volume() const { return volume_; }
   void SetVolume(float v);
+  // The player's volume for this source, 0..1, on top of volume (which the game
+  // itself turns down and up, e.g. around an ad).
+  float gain() const { return gain_; }
+  void SetGain(float g);
   void Play();
   void Stop();
   void PlayOneShot(const AudioClip* c, float volumeScale = 1.0f);
@@ -55,9 +59,10 @@ class AudioSource : public Component {
   void OnDetach() override;
 
  private:
-  float Effective() const { return mute_ ? 0.0f : volume_; }
+  float Effective() const { return mute_ ? 0.0f : volume_ * gain_; }
   bool mute_ = false;
   float volume_ = 1.0f;
+  float gain_ = 1.0f;
   bool playing_ = false;
   double startedAt_ = 0;
   const AudioClip* playingClip_ = nullptr;

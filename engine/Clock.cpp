@@ -1,7 +1,8 @@
 #include "engine/Clock.h"
 
+#include <cctype>
 #include <chrono>
-#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace engine {
@@ -53,20 +54,32 @@ void Clock::Advance(double seconds) {
 void Clock::UseSystemClock() { g_fixed = false; }
 
 bool Clock::Parse(const std::string& text, LocalDateTime& out) {
-  LocalDateTime t;
-  char tail = 0;
-  int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day,
-                      &t.hour, &t.minute, &t.second, &tail);
-  if (n == 3 || n == 5 || n == 6) {
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
-        t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60)
-      return false;
-    if (n == 3) t.hour = t.minute = t.second = 0;
-    if (n == 5) t.second = 0;
-    out = t;
-    return true;
+  // Exactly one of the three shapes, digit for digit: no sign, space or tail.
+  static const char* const kShapes[] = {"dddd-dd-dd", "dddd-dd-ddTdd:dd", "dddd-dd-ddTdd:dd:dd"};
+  bool shaped = false;
+  for (const char* shape : kShapes) {
+    if (text.size() != std::strlen(shape)) continue;
+    shaped = true;
+    for (size_t i = 0; i < text.size() && shaped; ++i)
+      shaped = shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0 : text[i] == shape[i];
+    if (shaped) break;
   }
-  return false;
+  if (!shaped) return false;
+  auto number = [&](size_t at, size_t n) { return std::stoi(text.substr(at, n)); };
+  LocalDateTime t;
+  t.year = number(0, 4);
+  t.month = number(5, 2);
+  t.day = number(8, 2);
+  if (text.size() > 10) {
+    t.hour = number(11, 2);
+    t.minute = number(14, 2);
+  }
+  if (text.size() > 16) t.second = number(17, 2);
+  const std::chrono::year_month_day date{std::chrono::year(t.year), std::chrono::month(static_cast<unsigned>(t.month)),
+                                         std::chrono::day(static_cast<unsigned>(t.day))};
+  if (!date.ok() || t.hour > 23 || t.minute > 59 || t.second > 59) return false;
+  out = t;
+  return true;
 }
 
 }  // namespace engine

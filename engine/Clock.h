@@ -19,7 +19,8 @@ class Clock {
   static void Set(const LocalDateTime& t);
   static void Advance(double seconds);
   static void UseSystemClock();
-  // Parses "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM[:SS]"; false on a malformed text.
+  // Parses "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM[:SS]"; false on any other text and on a
+  // date or time that does not exist (2024-02-31, 24:00).
   static bool Parse(const std::string& text, LocalDateTime& out);
 };
 

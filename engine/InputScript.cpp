@@ -78,6 +78,15 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
   return true;
 }
 
+std::span<const InputScript::EventForm> InputScript::EventForms() {
+  static const EventForm kForms[] = {
+      {"SECONDS press|move|release X Y", "the pointer at X, Y in pixels of the 1920 x 1080 screen, origin top-left"},
+      {"SECONDS key NAME", "a key pressed and released: space, escape, return, tab, f11, a to z, 0 to 9, ..."},
+      {"SECONDS wheel X Y NOTCHES", "the mouse wheel over X, Y; negative notches scroll down"},
+  };
+  return kForms;
+}
+
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
   auto text = Files::Read(path, 4u << 20);
   if (!text) {

@@ -3,12 +3,14 @@
 //   SECONDS press|move|release X Y    (pixels of the 1920 x 1080 reference screen,
 //                                      origin top-left)
 //   SECONDS key NAME
+//   SECONDS wheel X Y NOTCHES
 // Blank lines and lines starting with '#' are ignored. Times never go backwards.
 //
 // Times count the world's fixed steps, not the screen's frames: an event at SECONDS
 // is applied at the start of step ceil(60 x SECONDS) (the first step whose end reaches
 // that time; step 1 for 0), so a script plays the same battle headless and in a
 // window at any frame rate. Pausing (time scale 0) does not hold a script back.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,13 @@ class InputScript {
   // False with "line N: reason" in error for the first bad line.
   static bool Parse(const std::string& text, InputScript& out, std::string& error);
   static bool Load(const std::string& path, InputScript& out, std::string& error);
+  // Every event the parser takes, for the program's help; kept beside Parse so that
+  // the two never drift apart.
+  struct EventForm {
+    const char* form;     // "SECONDS key NAME"
+    const char* meaning;  // "a key pressed and released"
+  };
+  static std::span<const EventForm> EventForms();
   // The step at which an event at this time is applied.
   static uint64_t StepOf(double seconds);
   // Appends the events due by this step (converted to window pixels of the world).

@@ -1,6 +1,6 @@
 #pragma once
 // What a back end provides: input events, a window size, presenting a draw list,
-// screenshots, audio output and a monotonic clock.
+// screenshots, audio output, fullscreen and a monotonic clock.
 #include <string>
 #include <vector>
 
@@ -25,6 +25,12 @@ class Platform {
   // Whether the runner should build draw lists at all (headless may skip them).
   virtual bool WantsDraw() const { return true; }
   virtual bool HasFocus() const { return true; }
+  // Desktop fullscreen or a window; a back end without a window only remembers it.
+  virtual void SetFullscreen(bool on) { fullscreen_ = on; }
+  virtual bool IsFullscreen() const { return fullscreen_; }
+
+ private:
+  bool fullscreen_ = false;
 };
 
 // Application-wide requests from game code.

@@ -12,6 +12,7 @@ constexpr std::size_t kMaxBytes = 1u << 20;
 nlohmann::json g_values = nlohmann::json::object();
 std::string g_path;
 std::string g_problem;
+std::string g_kept;
 
 // Why the text is not a preferences file, or "" when it is one.
 std::string Damage(const std::string& text, nlohmann::json& out) {
@@ -29,6 +30,7 @@ void Preferences::Open(const std::string& path) {
   g_path = path;
   g_values = nlohmann::json::object();
   g_problem.clear();
+  g_kept.clear();
   Files::RemoveStaleTemps(path);
   if (!Files::Exists(path)) return;
   std::string why;
@@ -46,7 +48,7 @@ void Preferences::Open(const std::string& path) {
     g_values = std::move(j);
     return;
   }
-  std::string kept = Files::KeepAside(path, ".corrupt");
+  std::string kept = g_kept = Files::KeepAside(path, ".corrupt");
   g_problem = "preferences " + path + " damaged (" + why + "), " +
               (kept.empty() ? "could not be kept aside" : "kept as " + kept) + "; using the defaults";
   Log::Warning(g_problem);
@@ -54,6 +56,7 @@ void Preferences::Open(const std::string& path) {
 
 const std::string& Preferences::Path() { return g_path; }
 const std::string& Preferences::OpenProblem() { return g_problem; }
+const std::string& Preferences::KeptAside() { return g_kept; }
 
 int Preferences::GetInt(const std::string& key, int fallback) {
   auto it = g_values.find(key);
@@ -108,6 +111,7 @@ void Preferences::ResetInMemory() {
   g_values = nlohmann::json::object();
   g_path.clear();
   g_problem.clear();
+  g_kept.clear();
 }
 
 }  // namespace engine

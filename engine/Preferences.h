@@ -11,9 +11,10 @@ class Preferences {
   // with a log line saying so.
   static void Open(const std::string& path);
   static const std::string& Path();
-  // What Open found wrong with the file and did about it, for the player; empty when
-  // the file was fine or absent.
+  // What Open found wrong with the file and did about it (the log line); empty when
+  // the file was fine or absent. KeptAside: where the damaged file went, if anywhere.
   static const std::string& OpenProblem();
+  static const std::string& KeptAside();
   static int GetInt(const std::string& key, int fallback = 0);
   static float GetFloat(const std::string& key, float fallback = 0.0f);
   static std::string GetString(const std::string& key, const std::string& fallback = "");

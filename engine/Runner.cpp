@@ -7,6 +7,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,7 @@ void Runner::ClearReportSections() { Sections().clear(); }
 nlohmann::json Runner::Report() const {
   nlohmann::json j;
   j["frames"] = frames_;
+  j["displayed_frames"] = displayed_;
   j["scene"] = world_.ActiveSceneName();
   j["seconds"] = world_.time().UnscaledTime();
   for (auto& [k, fn] : Sections()) j[k] = fn();
@@ -87,7 +89,7 @@ int Runner::Frame(double realSeconds) {
   Poll();
   const int n = StepsDue(realSeconds);
   for (int i = 0; i < n && !(maxSteps_ >= 0 && frames_ >= maxSteps_); ++i) RunStep();
-  if (n > 0) Draw();  // with no step there is nothing new to show
+  if (n > 0 || displayed_ == 0) Draw();  // with no step there is nothing new to show
   return n;
 }
 
@@ -113,7 +115,7 @@ int Runner::Run(const RunOptions& options) {
       Frame();
       continue;
     }
-    if (options.pauseWhenUnfocused && !platform_.HasFocus()) {
+    if (options.pauseWhenUnfocused && Settings::PauseWhenUnfocused() && !platform_.HasFocus()) {
       // Keep the window responsive but let no game time pass.
       std::vector<InputEvent> ignored;
       if (!platform_.PollEvents(ignored)) Application::Quit();

@@ -42,7 +42,20 @@ void Button::Awake() {
 
 void Slider::SetValue(float v) {
   value_ = std::clamp(v, minValue, maxValue);
-  if (fill) fill->fillAmount = maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
+  const float t = maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
+  if (fill) fill->fillAmount = t;
+  if (handle) {
+    const Transform* along = fill ? fill->transform() : transform();
+    const float x0 = fill ? along->localPosition.x - along->size.x * 0.5f : -along->size.x * 0.5f;
+    handle->localPosition.x = x0 + t * along->size.x;
+  }
+}
+
+float Slider::ValueAt(float virtualX) const {
+  ClipRect r;
+  if (!UiSystem::VirtualRect(fill ? fill->transform() : transform(), r) || r.x1 <= r.x0) return value_;
+  const float t = std::clamp((virtualX - r.x0) / (r.x1 - r.x0), 0.0f, 1.0f);
+  return minValue + t * (maxValue - minValue);
 }
 
 void ScrollView::Awake() { baseY_ = content ? content->localPosition.y : 0; }
@@ -306,11 +319,18 @@ void UiSystem::OnInput(const InputEvent& e) {
       if (pressedButton_) pressedButton_->pressed_ = true;
       selected_ = b ? b->gameObject() : nullptr;
       dragView_ = g ? UpChain<ScrollView>(g->gameObject()) : nullptr;
+      dragSlider_ = g ? UpChain<Slider>(g->gameObject()) : nullptr;
+      if (dragSlider_ && !dragSlider_->interactable) dragSlider_ = nullptr;
+      if (dragSlider_) {
+        dragView_ = nullptr;  // the knob moves, not the list around it
+        MoveSlider(v.x, false);
+      }
       pressPoint_ = lastPoint_ = v;
       dragging_ = false;
       break;
     }
     case InputEvent::Type::Move: {
+      if (dragSlider_ && world_.input().pointerHeld) MoveSlider(v.x, false);
       if (dragView_ && world_.input().pointerHeld) {
         if (!dragging_ && Vector2::Distance(v, pressPoint_) > kDragThreshold) {
           dragging_ = true;
@@ -330,6 +350,8 @@ void UiSystem::OnInput(const InputEvent& e) {
       break;
     }
     case InputEvent::Type::Release: {
+      if (dragSlider_) MoveSlider(v.x, true);
+      dragSlider_ = nullptr;
       if (pressedButton_) {
         Graphic* g = HitTest(v);
         Button* b = g ? UpChain<Button>(g->gameObject()) : nullptr;
@@ -346,6 +368,13 @@ void UiSystem::OnInput(const InputEvent& e) {
   }
 }
 
+void UiSystem::MoveSlider(float virtualX, bool released) {
+  Slider* s = dragSlider_;
+  const float before = s->value();
+  s->SetValue(s->ValueAt(virtualX));
+  if (s->onValueChanged && (released || s->value() != before)) s->onValueChanged(s->value(), released);
+}
+
 void UiSystem::DispatchClicks() {
   if (clicks_.empty()) return;
   std::vector<Button*> now;
@@ -358,6 +387,7 @@ void UiSystem::ForgetObject(SceneObject* o) {
   auto on = [o](Component* c) { return c && c->gameObject() == o; };
   if (on(pressedButton_)) pressedButton_ = nullptr;
   if (on(dragView_)) dragView_ = nullptr;
+  if (on(dragSlider_)) dragSlider_ = nullptr;
   if (selected_ == o) selected_ = nullptr;
   std::erase_if(clicks_, [&](Button* b) { return on(b); });
 }

@@ -82,13 +82,22 @@ class Button : public Component {
   bool pressed_ = false;
 };
 
-// A 0..1 bar: drives the fill amount of its fill image.
+// A 0..1 bar: drives the fill amount of its fill image. An interactable slider
+// follows the pointer pressed on it (one of its raycast graphics) until release.
 class Slider : public Component {
  public:
+  using Listener = std::function<void(float value, bool released)>;
   Image* fill = nullptr;
+  Transform* handle = nullptr;  // optional knob, moved along the fill
   float minValue = 0, maxValue = 1;
+  bool interactable = false;
+  // Called as the player drags the value (released false) and once more when the
+  // pointer lets go (released true); never for SetValue.
+  Listener onValueChanged;
   float value() const { return value_; }
   void SetValue(float v);
+  // The value under a virtual-pixel x, across the fill (or the slider) rectangle.
+  float ValueAt(float virtualX) const;
 
  private:
   float value_ = 0;
@@ -140,6 +149,7 @@ class UiSystem {
     int clip;
   };
   void Gather();
+  void MoveSlider(float virtualX, bool released);
   void Visit(Transform* t, int clip, DrawList* out, std::vector<ClipRect>& clips);
 
   World& world_;
@@ -148,6 +158,7 @@ class UiSystem {
   std::vector<Canvas*> sortedCanvases_;
   Button* pressedButton_ = nullptr;
   ScrollView* dragView_ = nullptr;
+  Slider* dragSlider_ = nullptr;
   Vector2 pressPoint_, lastPoint_;
   bool dragging_ = false;
   std::vector<Button*> clicks_;

@@ -666,6 +666,9 @@ std::string ContentDir(const std::string& commandLineDir) {
   if (!commandLineDir.empty()) return commandLineDir;
   const char* env = std::getenv("HOLDLINE_CONTENT_DIR");
   if (env && *env) return env;
+  if (std::string installed = engine::AppPaths::InstalledDataDir();
+      !installed.empty() && engine::Files::Exists(installed + "/game.json"))
+    return installed;
 #ifdef HOLDLINE_SOURCE_CONTENT_DIR
   return HOLDLINE_SOURCE_CONTENT_DIR;
 #else

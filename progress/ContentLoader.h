@@ -57,7 +57,8 @@ class GameContent {
   ZombieData* GetZombie(TheEnumManager::ZOMBIE kind) const;
 };
 
-// --content-dir, else env HOLDLINE_CONTENT_DIR, else the source tree's content/.
+// --content-dir, else env HOLDLINE_CONTENT_DIR, else the content installed beside the
+// program (share/holdline), else the source tree's content/.
 std::string ContentDir(const std::string& commandLineDir = "");
 
 // Reads and validates every file; on success the content becomes current and the

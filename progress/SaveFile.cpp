@@ -39,7 +39,8 @@ void TheDataManager::LoadDataPlayer() {
   static std::string toldPrefs;
   if (const std::string& p = Preferences::OpenProblem(); !p.empty() && p != toldPrefs) {
     toldPrefs = p;
-    Tell("设置文件已损坏，已恢复默认设置。\n" + p);
+    const std::string& kept = Preferences::KeptAside();
+    Tell("设置文件已损坏，已恢复默认设置。" + (kept.empty() ? std::string() : "\n原文件保存为 " + kept));
   }
   if (Preferences::GetInt(kFirstTime) == 0) {
     // No first-run flag: a new install, or preferences lost on their own (on a
@@ -97,7 +98,10 @@ std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::DeserialzerPlayer
   } else {
     LogRepairs(path, repairs);
     std::string kept = Files::KeepAside(path, ".repaired", true);
-    Tell("存档中有 " + std::to_string(repairs.size()) + " 处数值超出范围，已修正后载入。" +
+    // The repaired record is saved and will load as it is next time, refreshing the
+    // backup: the backup from before the damage is kept too.
+    if (Files::Exists(BackupPath())) Files::KeepAside(BackupPath(), ".before-repair", true);
+    Tell("存档中有 " + std::to_string(repairs.size()) + " 处内容不完整或超出范围，已修正后载入。" +
          (kept.empty() ? std::string() : "\n原文件保存为 " + kept));
   }
   Log::Info("SERIALZER: GET PLAYER DATA DONE!");
@@ -127,7 +131,7 @@ std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::RecoverFromUnread
   const std::string keptText = kept.empty() ? "nowhere (cannot rename or copy it)" : kept;
   const std::string head =
       "SERIALZER: save " + PATH_OF_PLAYER_DATA_XML + " unreadable (" + why + "), kept as " + keptText;
-  const std::string told = "存档无法读取（" + why + "）。";
+  const std::string told = "存档无法读取。";
   const std::string where = kept.empty() ? std::string() : "\n原文件保存为 " + kept;
   if (!Files::Exists(BackupPath())) {
     Log::Warning(head + "; no backup, starting a new record");

@@ -8,7 +8,7 @@
 // was is kept as PlayerData.xml.bak; a save that cannot be read is kept aside as
 // PlayerData.xml.corrupt, and the backup (or else a new record) is loaded instead;
 // values out of range are set right (the file as read is kept as
-// PlayerData.xml.repaired). A save is never deleted but by ResetGame. What went wrong
+// PlayerData.xml.repaired, the backup of then as PlayerData.xml.bak.before-repair). A save is never deleted but by ResetGame. What went wrong
 // is told to the player (TheEventManager::OnPlayerNotice): a failed save once until
 // a save works again. Loading and saving are in progress/SaveFile.cpp.
 #include <memory>

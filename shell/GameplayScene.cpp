@@ -164,6 +164,8 @@ void BuildHud(World& w) {
                                                Color::Bytes(240, 200, 80));
   game->m_WeaponShell.imaBar->type = Image::Type::Filled;
   game->m_WeaponShell.imaShellBlack->raycastTarget = game->m_WeaponShell.imaBar->raycastTarget = false;
+  // Under the magazine, in the strip where touches never fire.
+  game->buSpeed = UiKit::AddButton(c, "buSpeed", "1×", {kLeftColumn[0], 300}, UiKit::Tone::Blue, {168, 90});
   game->objLastWave = UiKit::AddImage(c, "LastWave", "ui/last_wave", {0, 330}, {620, 130}, Color::Bytes(160, 30, 30))
                           ->gameObject();
   UiKit::AddText(&game->objLastWave->transform, "Text", "最后一波!", {0, 0}, {600, 120}, 64);

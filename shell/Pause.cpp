@@ -6,7 +6,7 @@
 #include "shell/TheUiManager.h"
 
 void Pause::Start() {
-  for (Button* b : {buBack, buReplay, buLevelSelection})
+  for (Button* b : {buBack, buReplay, buLevelSelection, buSetting})
     if (b) b->AddListener([this, b] { SetButton(b); });
 }
 
@@ -22,6 +22,9 @@ void Pause::SetButton(Button* button) {
   } else if (button == buReplay) {
     TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);
     ui->LoadScene(TheUiManager::SCENE::Gameplay);
+  } else if (button == buSetting) {
+    TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);
+    ui->ShowPopup(TheUiManager::POP_UP::setting);
   } else if (button == buLevelSelection) {
     ADSS::Ins()->ShowCustomAd();
     TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);

@@ -1,5 +1,6 @@
 #pragma once
-// The pause popup: back to the battle, replay the level, or leave for the map.
+// The pause popup: back to the battle, replay the level, the settings (over the
+// pause, which stays), or leave for the map.
 #include "core/Engine.h"
 
 class Pause : public Component {
@@ -7,6 +8,7 @@ class Pause : public Component {
   Button* buBack = nullptr;
   Button* buReplay = nullptr;
   Button* buLevelSelection = nullptr;
+  Button* buSetting = nullptr;
 
   void SetButton(Button* button);
 

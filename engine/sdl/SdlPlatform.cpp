@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Png.h"
+#include "engine/Settings.h"
 #include "engine/sdl/PointerInput.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlDraw.h"
@@ -71,6 +72,16 @@ struct SdlPlatform::Impl {
   FrameStats stats;
 
   bool OpenWindow(std::string& why) {
+    // Without a display the video drivers would only print their own complaints
+    // (libwayland's about XDG_RUNTIME_DIR) before one of them says no.
+    auto set = [](const char* var) {
+      const char* v = std::getenv(var);
+      return v && *v;
+    };
+    if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+      why = "DISPLAY and WAYLAND_DISPLAY are not set";
+      return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       why = SDL_GetError();
       return false;
@@ -172,6 +183,10 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
 
   std::string why = "as configured";
   bool windowed = !config.offscreen && m.OpenWindow(why);
+  if (!windowed && config.requireWindow && !config.offscreen) {
+    m.error = std::string(SdlConfig::kNoDisplay) + " (" + why + ")";
+    return;
+  }
   if (!windowed) {
     if (m.video) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -215,7 +230,7 @@ bool SdlPlatform::hasFont() const { return impl_->draw && impl_->draw->hasFont()
 bool SdlPlatform::HasFocus() const { return impl_->focus; }
 void SdlPlatform::SetCaptureFrames(bool on) { impl_->capture = on; }
 bool SdlPlatform::captureFrames() const { return impl_->capture; }
-bool SdlPlatform::fullscreen() const { return impl_->fullscreen; }
+bool SdlPlatform::IsFullscreen() const { return impl_->fullscreen; }
 uint64_t SdlPlatform::presented() const { return impl_->presented; }
 SdlPlatform::FrameStats SdlPlatform::lastFrameStats() const { return impl_->stats; }
 SdlAudio* SdlPlatform::sdlAudio() { return impl_->audio.get(); }
@@ -308,7 +323,10 @@ bool SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         if (e.key.repeat) break;  // held keys act once
         Key k = MapKey(e.key.keysym.sym);
         if (k == Key::Unknown) break;
-        if (e.type == SDL_KEYDOWN && k == Key::F11) SetFullscreen(!m.fullscreen);
+        if (e.type == SDL_KEYDOWN && k == Key::F11) {
+          SetFullscreen(!m.fullscreen);
+          Settings::RememberFullscreen(m.fullscreen);  // the player's choice outlasts the run
+        }
         InputEvent ev;
         ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
         ev.key = k;

@@ -10,9 +10,10 @@
 //   engine::Runner(world, platform).Run(options);
 //
 // The draw list's 1920 x 1080 virtual screen is scaled uniformly to fit the window
-// and centred, with black bars. F11 toggles desktop fullscreen (and still reaches the
-// game as Key::F11); Esc arrives as Key::Escape; closing the window makes PollEvents
-// return false. This header includes no SDL header, so any folder may use it.
+// and centred, with black bars. F11 toggles desktop fullscreen and remembers the
+// choice in Settings (the key still reaches the game as Key::F11); Esc arrives as
+// Key::Escape; closing the window makes PollEvents return false. This header
+// includes no SDL header, so any folder may use it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,11 +31,15 @@ struct SdlConfig {
   bool vsync = true;
   bool audio = true;       // false: no device is opened, Audio() is silent
   bool offscreen = false;  // render into a surface even when a display exists
+  // No silent fall back to the surface: without a usable display the platform is not
+  // ok() and error() starts with kNoDisplay (a player's run must show a window).
+  bool requireWindow = false;
   // A TTF/TTC file; empty means DefaultFontPath(). When it cannot be read,
   // kDefaultFont is tried before giving up on text.
   std::string fontPath;
   std::string title = "Hold the Line";
 
+  static constexpr const char* kNoDisplay = "no display to open a window on";
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
   // $HOLDLINE_FONT if set and not empty, else kDefaultFont.
   static std::string DefaultFontPath();
@@ -80,8 +85,8 @@ class SdlPlatform : public Platform {
   // The last presented frame as RGBA bytes, rows top to bottom.
   bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string* error = nullptr);
 
-  void SetFullscreen(bool on);
-  bool fullscreen() const;
+  void SetFullscreen(bool on) override;
+  bool IsFullscreen() const override;
 
   // The SDL_mixer output (silent if its device did not open), or null when
   // config.audio is false.

@@ -321,3 +321,17 @@ TEST_F(AudioManagers, NoRegisteredClipsIsQuietNotFatal) {
   EXPECT_TRUE(MusicManager::Instance->LIST_SOUND_TRACK.empty());
   RegisterGameSounds(false);  // later tests expect the clips back
 }
+
+TEST_F(AudioManagers, StoredVolumesScaleBothSourcesFromTheStart) {
+  Settings::SetMusicVolume(30);
+  Settings::SetSoundVolume(70);
+  AudioWorld w;
+  EXPECT_NEAR(w.audio().volumes[w.musicSource()], 0.3f, 1e-5);
+  TheSoundManager::PlaySound(SOUND::ui_click_next);
+  ASSERT_FALSE(w.audio().played.empty());
+  EXPECT_NEAR(w.audio().played.back().volume, 0.7f, 1e-5);
+  // An ad silences and restores the player's volume, not full volume.
+  TheEventManager::PostEvent_OnAdsOpening();
+  TheEventManager::PostEvent_OnAdsClosed();
+  EXPECT_NEAR(w.audio().volumes[w.musicSource()], 0.3f, 1e-5);
+}

@@ -85,6 +85,29 @@ TEST_F(BattleTest, TheStrongestShakeLastsTwiceItsBudget) {
   EXPECT_EQ(game.world.MainCamera()->transform()->localPosition, EffectCamera::Instance->vOriginalPos);
 }
 
+TEST_F(BattleTest, ShakingTurnedOffKeepsTheCameraStillAndTheRandomNumbersTheSame) {
+  Start();
+  struct Case {
+    bool shake;
+    bool moves;
+  };
+  float after[2] = {0, 0};
+  for (const Case& c : {Case{true, true}, Case{false, false}}) {
+    Settings::SetScreenShake(c.shake);
+    Random::Seed(11);
+    EffectCamera::ShakingCamera(EffectCamera::LEVEL::level_6);
+    bool moved = false;
+    while (EffectCamera::Instance->bAllowshaking) {
+      game.Frame();
+      moved |= game.world.MainCamera()->transform()->localPosition != EffectCamera::Instance->vOriginalPos;
+    }
+    EXPECT_EQ(moved, c.moves) << c.shake;
+    after[c.shake] = Random::Range(0.0f, 1.0f);
+  }
+  EXPECT_EQ(after[0], after[1]);
+  Settings::SetScreenShake(true);
+}
+
 TEST_F(BattleTest, BossBloodStillWaitsWhenThereIsNoBlood) {
   Start();
   TheObjectPoolingManager::Instance->LIST_POOLING_OBECJT.erase(

@@ -6,6 +6,8 @@
 #include "battle/FlyingZombie.h"
 #include "battle/TimeLife.h"
 #include "progress/LevelData.h"
+#include "core/TutorialGate.h"
+#include "progress/TheDataManager.h"
 #include "shell/TheUiManager.h"
 
 namespace {
@@ -199,4 +201,42 @@ TEST_F(BattleTest, SpaceTogglesADebugPause) {
   game.Key(Key::Space);
   game.Frame();
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(BattleTest, DoubleSpeedRunsTwoStepsAFrameWhilePlayingAndNeverInTheTutorialsBattle) {
+  ASSERT_TRUE(TutorialIsRunning());  // a new player is being led
+  Start();
+  ASSERT_NE(Game()->buSpeed, nullptr);
+  EXPECT_FALSE(Game()->buSpeed->gameObject()->activeSelf());
+  game.Key(Key::F);
+  game.Frame();
+  EXPECT_FALSE(Game()->bDoubleSpeed);
+  EXPECT_EQ(Time::stepsPerFrame(), 1);
+}
+
+TEST_F(BattleTest, DoubleSpeedFollowsTheButtonTheKeyAndThePopups) {
+  TheDataManager::Instance->THE_DATA_PLAYER().LIST_STAR = {1};
+  Start();
+  Button* speed = Game()->buSpeed;
+  ASSERT_TRUE(speed->gameObject()->activeInHierarchy());
+  auto label = [&] { return speed->gameObject()->GetComponentInChildren<Text>()->text; };
+  EXPECT_EQ(label(), "1×");
+  game.TapObject(speed->gameObject());
+  EXPECT_EQ(label(), "2×");
+  const uint64_t before = Time::frameCount();
+  game.Frame();
+  EXPECT_EQ(Time::frameCount() - before, 2u);  // two whole steps, never one longer step
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 60);
+
+  TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::pause);
+  game.Frames(2);
+  EXPECT_EQ(Time::stepsPerFrame(), 1);  // a popup keeps its own pace
+  TheUiManager::Instance->HidePopup(TheUiManager::POP_UP::pause);
+  game.Frames(2);
+  EXPECT_EQ(Time::stepsPerFrame(), 2);
+
+  game.Key(Key::F);
+  game.Frames(2);
+  EXPECT_EQ(label(), "1×");
+  EXPECT_EQ(Time::stepsPerFrame(), 1);
 }

@@ -1,10 +1,12 @@
 // The holdline program as a user runs it: headless runs, reports, scripts, saves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -22,9 +24,9 @@ struct Outcome {
   std::string out;
 };
 
-// Runs holdline with arguments (stdout and stderr together).
-Outcome Holdline(const std::string& args) {
-  std::string cmd = std::string(HOLDLINE_BINARY) + " " + args + " 2>&1";
+// Runs a shell command (stdout and stderr together).
+Outcome Shell(const std::string& command) {
+  std::string cmd = command + " 2>&1";
   Outcome r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return {-1, "popen failed"};
@@ -35,6 +37,9 @@ Outcome Holdline(const std::string& args) {
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
 }
+
+// Runs holdline with arguments.
+Outcome Holdline(const std::string& args) { return Shell(std::string(HOLDLINE_BINARY) + " " + args); }
 
 class CommandLine : public ::testing::Test {
  protected:
@@ -59,13 +64,87 @@ class CommandLine : public ::testing::Test {
 TEST_F(CommandLine, HelpVersionAndBadOptions) {
   Outcome help = Holdline("--help");
   EXPECT_EQ(help.code, 0);
-  EXPECT_NE(help.out.find("--input-script"), std::string::npos);
+  // Every input script event is in the help (the wheel once was not).
+  for (const char* word : {"--input-script", "press|move|release", "key NAME", "wheel X Y NOTCHES"})
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
   EXPECT_EQ(Holdline("--version").code, 0);
-  Outcome bad = Holdline("--frames many");
-  EXPECT_EQ(bad.code, 2);
-  EXPECT_NE(bad.out.find("--frames needs a whole number"), std::string::npos);
-  EXPECT_EQ(Holdline("--difficulty hard --level 1").code, 2);
-  EXPECT_EQ(Holdline("--whatever").code, 2);
+}
+
+// A bad value exits with 2 before anything runs, in one line that names the option
+// and what it takes.
+TEST_F(CommandLine, EveryBadOptionValueExitsTwoNamingTheOptionAndWhatItTakes) {
+  struct Case {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"--frames many", "--frames needs a whole number, 0 or more, not 'many'"},
+      {"--frames=-1", "--frames needs a whole number, 0 or more, not '-1'"},
+      {"--level 999", "--level needs a level of the game, from 1 to 45, not '999'"},
+      {"--level 0", "--level needs a level number, 1 or more, not '0'"},
+      {"--level 0x10", "--level needs a level number"},
+      {"--level", "--level needs a value: a level number"},
+      {"--difficulty hard --level 1", "--difficulty needs easy, normal or nightmare, not 'hard'"},
+      {"--difficulty easy", "--difficulty requires --level"},
+      {"--autoplay", "--autoplay requires --level"},
+      {"--clock 2024-02-31", "--clock needs a real date YYYY-MM-DD or time YYYY-MM-DDTHH:MM[:SS], not '2024-02-31'"},
+      {"--clock 2024-01-01junk", "--clock needs a real date"},
+      {"--clock=2024-01-01T25:00", "--clock needs a real date"},
+      {"--windowed 1280", "--windowed needs a size from 160x90 to 16384x16384"},
+      {"--windowed 100x100", "--windowed needs a size"},
+      {"--runs 0 --autoplay --level 1", "--runs needs a whole number from 1 to 100000, not '0'"},
+      {"--seed -1", "--seed needs a whole number, 0 or more"},
+      {"--host cloud", "--host needs desktop or none, not 'cloud'"},
+      {"--mode fast", "--mode needs release or debug, not 'fast'"},
+      {"--screenshot --headless", "--screenshot needs a file name, not '--headless'"},
+      {"--mute=yes", "--mute is a flag and takes no value"},
+      {"--whatever", "unknown option '--whatever'"},
+      {"stray", "unexpected argument 'stray'"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = Holdline("--headless --frames 30 " + Dirs() + " " + c.args);
+    EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find("holdline: " + std::string(c.says)), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << "\n" << r.out;
+  }
+  // Nothing ran: a level the game lacks is not stored as the current level.
+  EXPECT_FALSE(fs::exists(dir / "data" / "PlayerData.xml"));
+}
+
+// What the README shows keeps working as written, and --opt=value too.
+TEST_F(CommandLine, TheReadmeOptionsAreAcceptedAndListed) {
+  std::ifstream in(fs::path(HOLDLINE_CONTENT).parent_path() / "README.md");
+  std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t section = readme.find("## Command line");
+  ASSERT_NE(section, std::string::npos);
+  readme = readme.substr(section, readme.find("\n## ", section + 1) - section);
+  std::string help = Holdline("--help").out;
+  std::regex option("--[a-z][a-z-]+");
+  int seen = 0;
+  for (auto it = std::sregex_iterator(readme.begin(), readme.end(), option); it != std::sregex_iterator(); ++it) {
+    ++seen;
+    std::regex listed("^  (-[a-z], )?" + it->str() + "( |$)", std::regex::multiline);
+    EXPECT_TRUE(std::regex_search(help, listed)) << it->str() << " is not in --help";
+  }
+  EXPECT_GT(seen, 20);
+  for (const std::string args : {"--level 3 --difficulty normal", "--level=3 --difficulty=nightmare --mode debug",
+                                 "--windowed 1600x900 --mute --host none", "--seed 5 --clock 2024-02-29T23:59",
+                                 "--clock=2027-03-31 --seed=0"}) {
+    Outcome r = Holdline(args + " --headless --frames 2 " + Dirs());
+    EXPECT_EQ(r.code, 0) << args << "\n" << r.out;
+  }
+}
+
+// Without a display a player's run says so in one line and stops; a run that ends by
+// itself or draws off screen still goes.
+TEST_F(CommandLine, WithoutADisplayAPlayersRunSaysSoAndStops) {
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 ";
+  Outcome r = Shell(noDisplay + HOLDLINE_BINARY + " --mute " + Dirs());
+  EXPECT_EQ(r.code, 1) << r.out;  // not 124: it stopped by itself
+  EXPECT_EQ(r.out, "holdline: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); use "
+                   "--headless, --offscreen or --frames N to run without one\n");
+  EXPECT_EQ(Shell(noDisplay + HOLDLINE_BINARY + " --mute --level 1 " + Dirs()).code, 1);
+  EXPECT_EQ(Shell(noDisplay + HOLDLINE_BINARY + " --mute --frames 3 " + Dirs()).code, 0);
+  EXPECT_EQ(Shell(noDisplay + HOLDLINE_BINARY + " --mute --offscreen --frames 3 " + Dirs()).code, 0);
 }
 
 TEST_F(CommandLine, AHeadlessRunReportsItsSceneAndLeavesASave) {
@@ -151,24 +230,52 @@ TEST_F(CommandLine, TheSameSeedPlaysTheSameBattle) {
   EXPECT_EQ(once("a"), once("b"));
 }
 
-TEST_F(CommandLine, TheSameScriptGivesTheSameBattleInBothBackEnds) {
-  std::ofstream script(dir / "fight.txt");
-  script << "0.5 press 1240 560\n0.55 release 1240 560\n";
+namespace {
+// The start target shot, then thirty shots across the field; `extra` lines go first.
+void WriteFight(const fs::path& path, const std::string& extra = "") {
+  std::ofstream script(path);
+  script << extra << "0.5 press 1240 560\n0.55 release 1240 560\n";
   for (int i = 0; i < 30; ++i)
     script << 2 + i * 0.5 << " press " << 1300 + (i * 91) % 500 << " " << 300 + (i * 57) % 500 << "\n"
            << 2.3 + i * 0.5 << " release " << 1300 + (i * 91) % 500 << " " << 300 + (i * 57) % 500 << "\n";
-  script.close();
-  auto play = [&](const std::string& backEnd, const std::string& tag) {
+}
+}  // namespace
+
+TEST_F(CommandLine, TheSameScriptGivesTheSameBattleInBothBackEndsAndAtDoubleSpeed) {
+  // A player who has won a level (the tutorial's battle has no double speed).
+  ASSERT_EQ(Holdline("--headless --frames 1 " + Dirs()).code, 0);
+  std::string xml = TheEncryptionManager::DecryptData(*engine::Files::Read((dir / "data/PlayerData.xml").string())).value();
+  xml.replace(xml.find("<LIST_STAR />"), 13, "<LIST_STAR><int>1</int></LIST_STAR>");
+  const std::string starred = TheEncryptionManager::EncryptData(xml);
+  WriteFight(dir / "fight.txt");
+  // F doubles the speed at once: the rest of the battle runs two steps a frame.
+  WriteFight(dir / "fast.txt", "0.1 key f\n");
+  auto play = [&](const std::string& backEnd, const std::string& script, const std::string& tag) {
     fs::path report = dir / (tag + ".json");
+    fs::create_directories(dir / tag);
+    std::ofstream(dir / tag / "PlayerData.xml") << starred;
     Outcome r = Holdline(backEnd + " --mute --level 2 --seed 9 --frames 1500 --input-script " +
-                         (dir / "fight.txt").string() + " --report " + report.string() + " --data-dir " +
+                         (dir / script).string() + " --report " + report.string() + " --data-dir " +
                          (dir / tag).string() + " --config-dir " + (dir / tag).string());
     EXPECT_EQ(r.code, 0) << r.out;
     return Report(report);
   };
-  auto headless = play("--headless", "headless");
-  auto drawn = play("--offscreen", "sdl");
+  auto headless = play("--headless", "fight.txt", "headless");
+  auto drawn = play("--offscreen", "fight.txt", "sdl");
+  auto fast = play("--headless", "fast.txt", "fast");
+  auto fastDrawn = play("--offscreen", "fast.txt", "fastsdl");
+  EXPECT_EQ(headless["battle"]["speed"], 1);
+  EXPECT_EQ(fast["battle"]["speed"], 2);
+  // The few frames before the key, then two steps a frame.
+  EXPECT_EQ(drawn["displayed_frames"], 1500);
+  EXPECT_NEAR(fastDrawn["displayed_frames"].get<int>(), 755, 5);
+  for (auto* j : {&headless, &drawn, &fast, &fastDrawn}) {
+    (*j)["battle"].erase("speed");
+    j->erase("displayed_frames");
+  }
   EXPECT_EQ(headless, drawn);
+  EXPECT_EQ(headless, fast);
+  EXPECT_EQ(headless, fastDrawn);
   EXPECT_EQ(headless["frames"], 1500);
   EXPECT_GT(headless["battle"]["zombies_killed"].get<int>(), 0);
 }

@@ -62,7 +62,7 @@ TEST(Loop, PerFrameRulesRunAtTheSameSpeedAtAnyFrameRate) {
       EXPECT_NEAR(static_cast<double>(loop.runner.frames()), 120, 1);
       EXPECT_NEAR(loop.walker->x, 1.2f, 0.011f);
       for (float d : loop.walker->deltas) ASSERT_FLOAT_EQ(d, 1.0f / 60);
-      EXPECT_LE(loop.runner.displayedFrames(), loop.runner.frames()) << "nothing drawn twice";
+      EXPECT_LE(loop.runner.displayedFrames(), loop.runner.frames() + 1) << "only the first picture comes before a step";
     }
   }
   Loop sixty;  // a 60 Hz screen with jitter still runs exactly one step per frame

@@ -156,8 +156,15 @@ TEST(Clock, SetParseAndAdvance) {
   LocalDateTime t;
   ASSERT_TRUE(Clock::Parse("2027-03-31", t));
   EXPECT_EQ(t.month, 3);
-  EXPECT_FALSE(Clock::Parse("2027-13-01", t));
-  EXPECT_FALSE(Clock::Parse("tomorrow", t));
+  // Only real dates in exactly one of the three shapes.
+  for (const char* bad : {"2027-13-01", "tomorrow", "2024-02-31", "2023-02-29", "2024-04-31", "2024-01-01junk",
+                          "2024-01-01T10:00junk", "2024-1-1", " 2024-01-01", "+2024-01-01", "2024-01-01T24:00",
+                          "2024-01-01T10:60", "2024-01-01T10:00:61", "2024-01-01T", "2024-01-01 10:00", ""})
+    EXPECT_FALSE(Clock::Parse(bad, t)) << bad;
+  for (const char* good : {"2024-02-29", "2024-12-31T23:59:59", "2000-01-01T00:00"}) EXPECT_TRUE(Clock::Parse(good, t)) << good;
+  ASSERT_TRUE(Clock::Parse("2024-02-29T08:07:06", t));
+  EXPECT_EQ(t.year * 10000 + t.month * 100 + t.day, 20240229);
+  EXPECT_EQ(t.hour * 10000 + t.minute * 100 + t.second, 80706);
   ASSERT_TRUE(Clock::Parse("2027-03-31T23:59", t));
   Clock::Set(t);
   Clock::Advance(120);

@@ -66,7 +66,8 @@ class SaveRepairTest : public ProgressTest {
   // Starts on the given files, listening for notices from the first line the load says.
   void StartOn(const std::function<void()>& files) {
     Restart([&] {
-      for (const char* suffix : {"", ".bak", ".corrupt", ".repaired"}) engine::Files::Remove(SavePath() + suffix);
+      for (const char* suffix : {"", ".bak", ".corrupt", ".repaired", ".bak.before-repair"})
+        engine::Files::Remove(SavePath() + suffix);
       files();
       notices.seen.clear();
       notices.Listen();
@@ -153,6 +154,8 @@ TEST_F(SaveRepairTest, ValuesOutOfRangeAreSetRightLoggedAndTheBackupKept) {
     EXPECT_TRUE(engine::Log::Contains(c.logged)) << "each repair is logged";
     EXPECT_EQ(engine::Files::Read(SavePath() + ".bak"), goodBackup) << "the backup is not replaced by a repaired save";
     EXPECT_EQ(engine::Files::Read(SavePath() + ".repaired", 8u << 20), file) << "the file as read is kept";
+    EXPECT_EQ(engine::Files::Read(SavePath() + ".bak.before-repair"), goodBackup)
+        << "kept: the next start loads the repaired save as it is and refreshes the backup";
     EXPECT_FALSE(engine::Files::Exists(SavePath() + ".corrupt"));
     EXPECT_TRUE(notices.Any("已修正")) << "the player is told";
     // What the game writes back is in range and loads as it is.

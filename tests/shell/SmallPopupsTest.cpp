@@ -6,6 +6,8 @@
 #include "audio/TheSoundManager.h"
 #include "shell/Note.h"
 #include "shell/Rate.h"
+#include "shell/Setting.h"
+#include "engine/Window.h"
 
 using namespace menutest;
 
@@ -58,6 +60,85 @@ TEST(SettingPopup, OpensOnTheStoredSettings) {
   g.Show(POP_UP::setting);
   EXPECT_EQ(g.Label(POP_UP::setting, "buMusic"), "音乐 关");
   EXPECT_EQ(g.Label(POP_UP::setting, "buSound"), "音效 关");
+}
+
+namespace {
+// Drags a slider's knob from where it is to a share of the bar.
+void DragSlider(MenuGame& g, Slider* s, float share) {
+  ClipRect r;
+  UiSystem::VirtualRect(s->fill->transform(), r);
+  const float y = (r.y0 + r.y1) / 2;
+  g.Press(testkit::TestWorld::CenterOf(s->handle));
+  g.Frame();
+  g.Move({r.x0 + share * (r.x1 - r.x0) * 0.5f, y});
+  g.Frame();
+  g.Move({r.x0 + share * (r.x1 - r.x0), y});
+  g.Frame();
+  g.Release({r.x0 + share * (r.x1 - r.x0), y});
+  g.Frame();
+}
+}  // namespace
+
+TEST(SettingPopup, EverySettingTakesEffectAtOnceAndOutlastsARestart) {
+  MenuGame g;
+  Window::Attach(&g.platform);
+  g.Show(POP_UP::setting);
+  Setting* s = g.ui->PopupObject(POP_UP::setting)->GetComponent<Setting>();
+  ASSERT_NE(s, nullptr);
+  // What a player who never opened the settings has.
+  EXPECT_EQ(g.Label(POP_UP::setting, "buFullscreen"), "全屏 关");
+  EXPECT_EQ(g.Label(POP_UP::setting, "buShake"), "震屏 开");
+  EXPECT_EQ(g.Label(POP_UP::setting, "buFocusPause"), "后台暂停 开");
+  EXPECT_EQ(s->txtMusicVolume->text, "100%");
+  EXPECT_EQ(Settings::Language(), "zh");
+  const uint64_t music = MusicManager::Instance->m_audioSource->Id();
+  const uint64_t sound = TheSoundManager::Instance->m_audioSource->Id();
+
+  DragSlider(g, s->sldMusic, 0.4f);
+  DragSlider(g, s->sldSound, 0.25f);
+  EXPECT_EQ(Settings::MusicVolume(), 40);
+  EXPECT_EQ(Settings::SoundVolume(), 25);
+  EXPECT_EQ(s->txtMusicVolume->text, "40%");
+  EXPECT_EQ(s->txtSoundVolume->text, "25%");
+  EXPECT_NEAR(g.platform.audio().volumes[music], 0.4f, 1e-5);
+  EXPECT_NEAR(g.platform.audio().volumes[sound], 0.25f, 1e-5);
+  // The volume scales what is heard; the on / off switches stay as they were.
+  g.platform.audio().Clear();
+  TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);
+  ASSERT_FALSE(g.platform.audio().played.empty());
+  EXPECT_NEAR(g.platform.audio().played.back().volume, 0.25f, 1e-5);
+  EXPECT_FALSE(Preferences::HasKey("Music"));
+
+  for (const char* button : {"buFullscreen", "buShake", "buFocusPause", "buEnglish"})
+    ASSERT_TRUE(g.TapIn(POP_UP::setting, button)) << button;
+  EXPECT_TRUE(g.platform.IsFullscreen());
+  EXPECT_EQ(g.Label(POP_UP::setting, "buFullscreen"), "全屏 开");
+  EXPECT_EQ(g.Label(POP_UP::setting, "buShake"), "震屏 关");
+  EXPECT_EQ(g.Label(POP_UP::setting, "buFocusPause"), "后台暂停 关");
+  Window::Detach(&g.platform);
+
+  // A restart reads them back from the file.
+  const std::string path = Preferences::Path();
+  Preferences::ResetInMemory();
+  Preferences::Open(path);
+  EXPECT_EQ(Settings::MusicVolume(), 40);
+  EXPECT_EQ(Settings::SoundVolume(), 25);
+  EXPECT_TRUE(Settings::Fullscreen());
+  EXPECT_FALSE(Settings::ScreenShake());
+  EXPECT_FALSE(Settings::PauseWhenUnfocused());
+  EXPECT_EQ(Settings::Language(), "en");
+}
+
+TEST(SettingPopup, ThePauseOpensTheSettingsAndStaysUnderThem) {
+  MenuGame g;
+  g.ui->LoadScene(SCENE::Gameplay);
+  g.Seconds(3);
+  g.Show(POP_UP::pause);
+  ASSERT_TRUE(g.TapIn(POP_UP::pause, "buSetting"));
+  EXPECT_TRUE(g.ui->isShowing(POP_UP::setting));
+  ASSERT_TRUE(g.TapIn(POP_UP::setting, "buClose"));
+  EXPECT_TRUE(g.ui->isShowing(POP_UP::pause));
+  EXPECT_EQ(Time::timeScale(), 0.0f);
 }
 
 TEST(NotePopup, ShowsTheMessageOfEachNote) {

@@ -5,12 +5,14 @@
 //   holdline-balance [--runs K] [--from N] [--to M] [--content-dir DIR] [--json]
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/Autoplay.h"
+#include "app/CommandLine.h"
 #include "app/Bootstrap.h"
 #include "engine/AppPaths.h"
 #include "engine/Log.h"
@@ -19,6 +21,8 @@
 #include "progress/ContentLoader.h"
 
 namespace {
+constexpr long long kMaxLevelNumber = 100000;  // the content says which exist
+
 struct Row {
   int level;
   int difficulty;
@@ -29,20 +33,27 @@ struct Row {
 
 int main(int argc, char** argv) {
   int runs = 5, from = 1, to = 0;
-  bool json = false;
+  bool json = false, help = false;
   std::string contentDir;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (a == "--runs") runs = std::max(1, std::atoi(next().c_str()));
-    else if (a == "--from") from = std::max(1, std::atoi(next().c_str()));
-    else if (a == "--to") to = std::atoi(next().c_str());
-    else if (a == "--content-dir") contentDir = next();
-    else if (a == "--json") json = true;
-    else {
-      std::fprintf(stderr, "usage: holdline-balance [--runs K] [--from N] [--to M] [--content-dir DIR] [--json]\n");
-      return 2;
-    }
+  cli::CommandLine line("holdline-balance",
+                        "Plays every level on every difficulty with the autoplay bot, the bot owning what a player "
+                        "would plausibly own by then, and prints win rate, defense left and battle length.");
+  line.Value("--runs", runs, "K", cli::NumberRange(1, 100000), "runs per level and difficulty, default 5",
+             cli::WholeNumber(1, 100000));
+  line.Value("--from", from, "N", "a level number, 1 or more", "the first level, default 1",
+             cli::WholeNumber(1, kMaxLevelNumber));
+  line.Value("--to", to, "M", "a level number, 1 or more", "the last level, default the game's last",
+             cli::WholeNumber(1, kMaxLevelNumber));
+  line.Path("--content-dir", contentDir, "DIR", "read the designer data from DIR");
+  line.Flag("--json", json, "print JSON instead of the Markdown table");
+  line.Flag("-h,--help", help, "print this help and exit");
+  if (std::string error = line.Parse(argc, argv); !error.empty()) {
+    std::fprintf(stderr, "holdline-balance: %s\n", error.c_str());
+    return 2;
+  }
+  if (help) {
+    std::fputs(line.Help().c_str(), stdout);
+    return 0;
   }
   engine::Log::SetEnabled(false);
   std::string error;
@@ -54,8 +65,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "holdline-balance: %s\n", error.c_str());
     return 2;
   }
-  int total = GameContent::Current().TOTAL_LEVEL_IN_GAME;
-  if (to <= 0 || to > total) to = total;
+  const int total = GameContent::Current().TOTAL_LEVEL_IN_GAME;
+  if (to == 0) to = total;
+  for (auto [name, level] : {std::pair{"--from", from}, std::pair{"--to", to}})
+    if (level > total) {
+      std::fprintf(stderr, "holdline-balance: %s needs a level of the game, from 1 to %d, not '%d'\n", name, total,
+                   level);
+      return 2;
+    }
+  if (from > to) {
+    std::fprintf(stderr, "holdline-balance: --from needs a level no later than --to (%d), not '%d'\n", to, from);
+    return 2;
+  }
   auto dir = std::filesystem::temp_directory_path() / ("holdline-balance-" + std::to_string(::getpid()));
   engine::HeadlessPlatform platform;
   platform.audio().record = false;

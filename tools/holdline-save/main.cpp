@@ -10,18 +10,13 @@
 #include <iterator>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "progress/TheDataManager.h"
 #include "progress/TheEncryptionManager.h"
 
 namespace {
-
-int Usage() {
-  std::cerr << "usage: holdline-save decode FILE\n"
-               "       holdline-save encode < record.xml > PlayerData.xml\n";
-  return 2;
-}
 
 int Decode(const std::string& path) {
   if (!engine::Files::Exists(path)) {
@@ -79,8 +74,23 @@ int Encode() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string cmd = argc > 1 ? argv[1] : "";
-  if (cmd == "decode" && argc == 3) return Decode(argv[2]);
-  if (cmd == "encode" && argc == 2) return Encode();
-  return Usage();
+  cli::CommandLine line("holdline-save",
+                        "Reads and writes Hold the Line save files for support, with the game's pass phrase.");
+  CLI::App& app = line.app();
+  bool help = false;
+  line.Flag("-h,--help", help, "print this help and exit");
+  std::string file;
+  CLI::App* decode = app.add_subcommand("decode", "print the player record's XML of the save FILE");
+  decode->add_option("FILE", file, "the save file (PlayerData.xml)")->required();
+  CLI::App* encode = app.add_subcommand("encode", "encipher a record's XML from standard input to standard output");
+  app.require_subcommand(0, 1);
+  if (std::string error = line.Parse(argc, argv); !error.empty()) {
+    std::cerr << "holdline-save: " << error << "\n";
+    return 2;
+  }
+  if (help || (!*decode && !*encode)) {
+    (help ? std::cout : std::cerr) << line.Help();
+    return help ? 0 : 2;
+  }
+  return *decode ? Decode(file) : Encode();
 }
