@@ -8,7 +8,7 @@
 #include "engine/Language.h"
 #include "engine/Window.h"
 #include "shell/TheUiManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 using SOUND = TheSoundManager::SOUND;
 

@@ -2,7 +2,7 @@
 #include "shell/MenuKit.h"
 #include "shell/Popups.h"
 #include "shell/Setting.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace {
 constexpr Vector2 kPanel{1400, 880};
