@@ -2,6 +2,7 @@
 
 #include "audio/TheSoundManager.h"
 #include "battle/MainCode_Gameplay.h"
+#include "host/VideoBreak.h"
 #include "shell/Pause.h"
 #include "shell/TheTutorialManager.h"
 #include "shell/TheUiManager.h"
@@ -37,6 +38,11 @@ Routine BackKey::IeWatch() {
 }
 
 void BackKey::Back() {
+  // A video over the screen is what Esc leaves first (it then pays nothing).
+  if (VideoBreak::Instance && VideoBreak::Instance->IsPlaying()) {
+    VideoBreak::Instance->Close();
+    return;
+  }
   TheUiManager* ui = TheUiManager::Instance;
   if (!ui || ui->bLoadingScene) return;
   // A tutorial step waits for its own target.
