@@ -53,6 +53,9 @@ struct Table {
         ->group(play);
     c.Flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)")->group(play);
     c.Flag("--mute", o.mute, "no sound this run")->group(play);
+    c.Value("--lang", o.lang, "LANG", "zh or en", "the language of this run, default the one chosen in the settings",
+            cli::OneOf({"zh", "en"}))
+        ->group(play);
     c.Value("--mode", o.mode, "MODE", "release or debug",
             "debug lets locked levels be played and records no stars", cli::OneOf({"release", "debug"}))
         ->group(play);
@@ -84,6 +87,11 @@ struct Table {
     seedOption = c.Value("--seed", seed, "N", "a whole number, 0 or more", "seed of the random source",
                          cli::WholeNumber(0, INT64_MAX))
                      ->group(runs);
+    c.Path("--record", o.record, "FILE", "write this run as a replay")->group(runs);
+    c.Path("--replay", o.replay, "FILE",
+           "play a replay back (a battle kept in replays/ or a --record file) on a throwaway save and "
+           "preferences: the same battle and report, nothing paid twice")
+        ->group(runs);
     c.Value("--clock", clock, "TIME", "a real date YYYY-MM-DD or time YYYY-MM-DDTHH:MM[:SS]",
             "the local clock the game sees",
             [](const std::string& t) {

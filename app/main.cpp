@@ -1,11 +1,15 @@
 // holdline: the game, and its headless runs for tests, bots and benchmarks.
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 
 #include "app/Autoplay.h"
 #include "app/Bootstrap.h"
 #include "app/Options.h"
+#include "app/Replay.h"
 #include "art/Art.h"
 #include "engine/AppPaths.h"
 #include "engine/Clock.h"
@@ -22,6 +26,7 @@
 #include "host/DesktopHost.h"
 #include "host/PublisherPanel.h"
 #include "progress/ContentLoader.h"
+#include "progress/TheDataManager.h"
 
 using namespace engine;
 
@@ -29,6 +34,27 @@ namespace {
 int Fail(const std::string& msg, int code = 2) {
   std::fprintf(stderr, "holdline: %s\n", msg.c_str());
   return code;
+}
+
+// A folder of our own under the system's temporary folder, removed at exit.
+struct TempFolder {
+  std::string path;
+  bool Make(const std::string& prefix) {
+    std::error_code ec;
+    path = (std::filesystem::temp_directory_path(ec) / (prefix + "-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(path, ec);
+    return Files::MakeDirs(path);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+void KeepBattle(ReplayRecorder& battle) {
+  std::string why;
+  if (!KeepBattleReplay(battle, &why)) Log::Warning("battle replay not kept: " + why);
+  battle.End();
 }
 
 TheEnumManager::DIFFICUFT DifficultyOf(const std::string& s) {
@@ -44,7 +70,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "holdline: %s\n", parsed.error.c_str());
     return 2;
   }
-  const Options& opt = parsed.options;
+  Options opt = parsed.options;  // a replay sets the level and mode it was played with
   std::string error;
   if (opt.help) {
     std::fputs(UsageText().c_str(), stdout);
@@ -82,11 +108,28 @@ int main(int argc, char** argv) {
     Clock::Set(t);
   }
   Random::Seed(opt.seed ? *opt.seed : static_cast<uint64_t>(Clock::MillisecondsSinceEpoch()));
-  Preferences::Open(AppPaths::ConfigDir() + "/prefs.json");
 
   InputScript script;
   if (!opt.inputScript.empty() && !InputScript::Load(opt.inputScript, script, error))
     return Fail(opt.inputScript + ": " + error);
+
+  // A replay plays on a throwaway save and preferences made from its header.
+  const std::string content = ContentFingerprint(ContentDir(opt.contentDir));
+  ReplayStart replay;
+  TempFolder replayFolder;
+  if (!opt.replay.empty()) {
+    if (!ReadReplay(opt.replay, replay, script, error)) return Fail("replay " + opt.replay + ": " + error);
+    const std::string why = ReplayMismatch(replay, content);
+    if (!why.empty()) return Fail("replay " + opt.replay + " refused: " + why);
+    if (!replayFolder.Make("holdline-replay") || !PrepareReplayFolders(replay, replayFolder.path, error))
+      return Fail("replay " + opt.replay + ": " + error, 1);
+    opt.level = replay.atLevel ? replay.level : 0;
+    opt.difficulty = replay.difficulty;
+    opt.mode = replay.mode;
+    opt.host = replay.host;
+  }
+  Preferences::Open(AppPaths::ConfigDir() + "/prefs.json");
+  if (!opt.replay.empty()) Settings::SetScreenShake(replay.shake);
 
   // The back end first, so art can be painted only when something will be drawn.
   std::unique_ptr<Platform> platform;
@@ -148,11 +191,20 @@ int main(int argc, char** argv) {
     world.SetScreenSize(w, h);
     CreatePersistentObjects(world, opt.mode);
     if (opt.host == "desktop") CreateAdMore(world);
-    if (opt.level > 0)
-      StartAtLevel(world, opt.level, DifficultyOf(opt.difficulty));
-    else
-      StartAtMenu(world);
+    if (!opt.replay.empty()) RestoreReplayState(replay);
+    ReplayStart runStart = CaptureReplayStart(content, opt.mode, opt.host);
+    runStart.atLevel = opt.level > 0;
+    if (runStart.atLevel) {
+      runStart.level = opt.level;
+      runStart.difficulty = opt.difficulty.empty() ? "easy" : opt.difficulty;
+    }
 
+    Runner::AddReportSection("player", [] {
+      nlohmann::json j = nullptr;
+      if (!TheDataManager::Instance) return j;
+      const auto& record = TheDataManager::Instance->THE_DATA_PLAYER();
+      return nlohmann::json{{"gems", record.iGem}, {"stars", record.GetTotalStar()}};
+    });
     Runner runner(world, *platform);
     RunOptions ro;
     ro.maxFrames = opt.frames;
@@ -160,8 +212,31 @@ int main(int argc, char** argv) {
     ro.realTime = !(opt.headless || platform->IsHeadless() || (sdl && sdl->offscreen()));
     ro.screenshotPath = opt.screenshot;
     ro.reportPath = opt.report;
-    ro.script = opt.inputScript.empty() ? nullptr : &script;
+    ro.script = opt.inputScript.empty() && opt.replay.empty() ? nullptr : &script;
+    // Every battle is kept as a replay (not those a replay plays again), and with
+    // --record the whole run.
+    ReplayRecorder run, battle;
+    if (!opt.record.empty()) run.Begin(runStart, 0);
+    world.beforeSceneBuild = [&](const std::string& scene) {
+      if (battle.active()) KeepBattle(battle);
+      if (scene != "Gameplay" || !opt.replay.empty()) return;
+      ReplayStart start = CaptureReplayStart(content, opt.mode, opt.host);
+      start.atLevel = true;  // the level and difficulty of the record
+      battle.Begin(start, world.time().FrameCount());
+    };
+    runner.inputHook = [&](World& w, std::vector<InputEvent>& events) {
+      const uint64_t step = w.time().FrameCount() + 1;
+      run.Add(w, step, events);
+      battle.Add(w, step, events);
+    };
+    if (opt.level > 0)
+      StartAtLevel(world, opt.level, DifficultyOf(opt.difficulty));
+    else
+      StartAtMenu(world);
     rc = runner.Run(ro);
+    world.beforeSceneBuild = nullptr;
+    if (battle.active()) KeepBattle(battle);
+    if (run.active() && !Files::WriteAtomic(opt.record, run.Text(), &error)) rc = Fail("--record: " + error, 1);
   }
   HostBridge::Install(nullptr);
   Window::Detach(platform.get());

@@ -25,6 +25,13 @@ void Random::Seed(uint64_t seed) {
   if ((s[0] | s[1] | s[2] | s[3]) == 0) s[0] = 1;
 }
 
+Random::State Random::GetState() { return {s[0], s[1], s[2], s[3]}; }
+
+void Random::SetState(const State& state) {
+  for (int i = 0; i < 4; ++i) s[i] = state[static_cast<size_t>(i)];
+  if ((s[0] | s[1] | s[2] | s[3]) == 0) s[0] = 1;
+}
+
 uint32_t Random::NextUInt() {
   uint32_t result = Rotl(s[1] * 5, 7) * 9;
   uint32_t t = s[1] << 9;

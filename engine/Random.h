@@ -1,6 +1,7 @@
 #pragma once
 // The one seedable random source of the simulation (xoshiro128**, so a seed
 // gives the same sequence on every machine).
+#include <array>
 #include <cstdint>
 
 #include "engine/Math.h"
@@ -10,6 +11,10 @@ namespace engine {
 class Random {
  public:
   static void Seed(uint64_t seed);
+  // The whole state, to continue the same sequence later (a replay).
+  using State = std::array<uint32_t, 4>;
+  static State GetState();
+  static void SetState(const State& state);
   static uint32_t NextUInt();
   // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   static int Range(int minInclusive, int maxExclusive);

@@ -389,6 +389,7 @@ void World::ProcessSceneLoad() {
   for (auto& [n, b] : scenes_)
     if (n == name) builder = b;
   activeScene_ = name;
+  if (beforeSceneBuild) beforeSceneBuild(name);
   if (!builder) return;
   ++buildDepth_;
   builder(*this);

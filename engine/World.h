@@ -103,6 +103,9 @@ class World {
   const std::string& SceneName(int index) const { return scenes_.at(static_cast<size_t>(index)).first; }
   // Loads a scene now (outside any frame), e.g. the first scene at start-up.
   void LoadSceneNow(const std::string& name);
+  // Called as a scene is about to be built, after the last one was torn down (a
+  // replay recorder starts a battle here).
+  std::function<void(const std::string& name)> beforeSceneBuild;
 
   // ---- one fixed step of 1/60 s (the Runner decides how many a displayed frame runs)
   void Step(const std::vector<InputEvent>& events);
