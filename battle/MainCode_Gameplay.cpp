@@ -8,11 +8,12 @@
 #include "battle/Soldier.h"
 #include "battle/TheLevel.h"
 #include "battle/Zombie.h"
+#include "core/GameUi.h"
+#include "engine/Language.h"
 #include "core/TheEventManager.h"
 #include "progress/GunData.h"
 #include "progress/TheDataManager.h"
 #include "progress/ZombieData.h"
-#include "shell/TheUiManager.h"
 #include "core/TutorialGate.h"
 #include "host/ADSS.h"
 
@@ -48,7 +49,7 @@ void MainCode_Gameplay::ZombieWaveBar::UpdateBar(float f) {
 
 void MainCode_Gameplay::Awake() {
   if (!Instance) Instance = this;
-  if (TheUiManager::Instance) TheUiManager::Instance->SetCameraForPopupCanvas(Camera::main());
+  if (GameUi::Instance) GameUi::Instance->SetCameraForPopupCanvas(Camera::main());
   MusicManager::Stop();
   MusicManager::Play();
   m_BossHpBar.Init();
@@ -108,12 +109,12 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS s) {
     case GAME_STATUS::victory:
       Log::Info("VICTORY");
       TheEventManager::PostEvent_OnGameWin();
-      if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(PopupId::victory, 1.5f);
+      if (GameUi::Instance) GameUi::Instance->ShowPopup(PopupId::victory, 1.5f);
       break;
     case GAME_STATUS::gameover:
       Log::Info("GAME OVER");
       TheEventManager::PostEvent_OnGameover();
-      if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(PopupId::gameover, 1.0f);
+      if (GameUi::Instance) GameUi::Instance->ShowPopup(PopupId::gameover, 1.0f);
       break;
     case GAME_STATUS::resume:
       eGameStatus = GAME_STATUS::playing;
@@ -136,7 +137,7 @@ void MainCode_Gameplay::HandleShowTextWave() {
   if (level && level->LEVEL_DATA) {
     int total = level->LEVEL_DATA->iTotalWave;
     if (level->iCurrentWave == -1) {
-      if (txtWave) txtWave->text = "波: 0/" + std::to_string(total);
+      if (txtWave) txtWave->text = Tr("波: ") + "0/" + std::to_string(total);
       return;
     }
     if (total == level->iCurrentWave + 1) {
@@ -145,7 +146,7 @@ void MainCode_Gameplay::HandleShowTextWave() {
       MusicManager::Stop();
       MusicManager::Play();
     }
-    if (txtWave) txtWave->text = "波: " + std::to_string(level->iCurrentWave + 1) + "/" + std::to_string(total);
+    if (txtWave) txtWave->text = Tr("波: ") + std::to_string(level->iCurrentWave + 1) + "/" + std::to_string(total);
   }
 }
 
@@ -155,7 +156,7 @@ void MainCode_Gameplay::SetButtonUI(Button* _bu) {
     if (eGameStatus != GAME_STATUS::playing) return;
     TheSoundManager::PlaySound(SOUND::ui_click_next);
     eGameStatus = GAME_STATUS::pause;
-    if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(PopupId::pause);
+    if (GameUi::Instance) GameUi::Instance->ShowPopup(PopupId::pause);
   } else if (_bu == buResetGun) {
     TheEventManager::PostEvent_OnResetMagazinBullet();
   } else if (_bu == buSpeed) {
@@ -178,7 +179,7 @@ void MainCode_Gameplay::HandlePauseGame(PopupId) {
 }
 
 void MainCode_Gameplay::HandleResumeGame(PopupId) {
-  if (TheUiManager::Instance && TheUiManager::Instance->isShowing()) return;
+  if (GameUi::Instance && GameUi::Instance->isShowing()) return;
   Time::SetTimeScale(1);
   SetGameStartus(GAME_STATUS::resume);
 }

@@ -7,12 +7,17 @@
 #include "battle/TheSpriteManager.h"
 #include "core/TheEventManager.h"
 #include "progress/GunData.h"
+#include "progress/RewardData.h"
 #include "progress/TheWeaponManager.h"
 
 using SOLDIER_STATUS = TheEnumManager::SOLDIER_STATUS;
 
 void Soldier::Awake() {
   if (!Instance) Instance = this;
+  // Victory gems follow what is left of the defense line.
+  RewardData::FactorDefenseHook = [] {
+    return Instance ? Instance->DEFENSE_MANAGER.GetFactorDefense() : 1.0f;
+  };
   if (!_tranOfSoldier) _tranOfSoldier = transform();
   if (!_tranOfBody) _tranOfBody = transform();
   if (!m_SkeAnim) m_SkeAnim = GetComponent<SkeletonAnimation>();

@@ -1,10 +1,10 @@
 // The ways in and out of the publisher's panel: the menu's gift button and Esc.
 #include "audio/TheSoundManager.h"
+#include "core/GameUi.h"
 #include "core/TutorialGate.h"
 #include "host/ADSS.h"
 #include "host/AdMore.h"
 #include "host/PublisherPanel.h"
-#include "shell/TheUiManager.h"
 
 using SOUND = TheSoundManager::SOUND;
 
@@ -16,9 +16,9 @@ void AdMoreLauncher::Start() {
 
 void AdMoreLauncher::Update() {
   if (!buOpen) return;
-  const TheUiManager* ui = TheUiManager::Instance;
-  const bool menu = world().ActiveSceneName() == EnumName(TheUiManager::SCENE::Menu);
-  const bool busy = ui && (ui->isShowing() || ui->bLoadingScene);
+  const GameUi* ui = GameUi::Instance;
+  const bool menu = world().ActiveSceneName() == EnumName(SceneId::Menu);
+  const bool busy = ui && (ui->isShowing() || ui->isLoadingScene());
   const bool open = panel && panel->gameObject()->activeSelf();
   const bool show = menu && !busy && !open;
   if (buOpen->gameObject()->activeSelf() != show) buOpen->gameObject()->SetActive(show);

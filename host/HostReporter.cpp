@@ -2,7 +2,6 @@
 
 #include "host/ADSS.h"
 #include "host/HostBridge.h"
-#include "progress/TheDataManager.h"
 
 void HostReporter::Awake() {
   RegisterMessage(kind().callback, [this](const std::string& value) { Answer(value); });
@@ -47,8 +46,8 @@ void KorZhuXiao::ZhuXiao() { ADSS::Ins()->CleanPackageData(); }
 void EmailManager::Awake() {
   HostReporter::Awake();
   if (!EmailNum) EmailNum = gameObject()->GetComponentInChildren<Text>(true);
-  if (strMailDomain.empty() && TheDataManager::Instance) {
-    const std::string& address = TheDataManager::Instance->GAME_INFO().strEmailReport;
+  if (strMailDomain.empty() && SupportAddressHook) {
+    const std::string address = SupportAddressHook();
     const size_t at = address.find('@');
     if (at != std::string::npos) strMailDomain = address.substr(at);
   }

@@ -3,6 +3,7 @@
 // should be shown or what it should say. The request carries the object's name, the
 // answer's method and TestValue; the host answers that method on this object: "-1"
 // hides the object, any other value is the component's to use.
+#include <functional>
 #include <string>
 
 #include "core/Engine.h"
@@ -72,6 +73,8 @@ class EmailManager : public HostReporter {
  public:
   Text* EmailNum = nullptr;   // a child text when left empty
   std::string strMailDomain;  // "@..." of the game's support address when left empty
+  // The game's support address (the data manager sets it); none when unset.
+  static inline std::function<std::string()> SupportAddressHook;
 
   void setEmail(const std::string& value) { Answer(value); }
   void Reset() override;

@@ -6,7 +6,7 @@
 
 #include "audio/TheSoundManager.h"
 #include "host/AdMore.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 using SOUND = TheSoundManager::SOUND;
 using UiKit::Tone;

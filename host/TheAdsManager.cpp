@@ -1,11 +1,7 @@
 #include "host/TheAdsManager.h"
 
+#include "core/GameUi.h"
 #include "core/TheEventManager.h"
-#include "progress/TheDataManager.h"
-#include "progress/VictoryReward.h"
-#include "shell/TheUiManager.h"
-
-using REWARD = TheEnumManager::REWARD;
 
 void TheAdsManager::Awake() {
   if (Instance && Instance != this) {
@@ -26,20 +22,8 @@ void TheAdsManager::OnDisable() {
 }
 
 void TheAdsManager::WatchRewardedVideo(REWARED_VIDEO kind) {
-  if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::reward);
-  auto grant = [](REWARD r) {
-    RewardData* reward = TheDataManager::Instance ? TheDataManager::Instance->GetReward(r) : nullptr;
-    VictoryReward::SetReward(reward);
-  };
-  switch (kind) {
-    case REWARED_VIDEO::free_gem: grant(REWARD::ads_free_gem); break;
-    case REWARED_VIDEO::gift_1: grant(REWARD::ads_gift_pack_1); break;
-    case REWARED_VIDEO::gift_2: grant(REWARD::ads_gift_pack_2); break;
-    case REWARED_VIDEO::gift_3: grant(REWARD::ads_gift_pack_3); break;
-    case REWARED_VIDEO::gift_4: grant(REWARD::ads_gift_pack_4); break;
-    case REWARED_VIDEO::x2Gem: VictoryReward::GetX2Gem(); break;
-    default: break;
-  }
+  if (GameUi::Instance) GameUi::Instance->ShowPopup(PopupId::reward);
+  if (PayRewardedVideoHook) PayRewardedVideoHook(kind);
 }
 
 void TheAdsManager::HandleRewardBasedVideoOpening() { TheEventManager::PostEvent_OnAdsOpening(); }

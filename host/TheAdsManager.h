@@ -4,6 +4,7 @@
 // one grants its reward at once through the reward popup. Real playback is asked of
 // the host (ADSS) by the screens that need it. Survives scene changes.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/Engine.h"
@@ -44,6 +45,9 @@ class TheAdsManager : public Component {
   bool isReadyRewardedVideoAd() const { return true; }
   // Opens the reward popup and shows (or doubles) the reward of the kind.
   void WatchRewardedVideo(REWARED_VIDEO kind);
+  // What shows the reward of a watched video (VictoryReward::PayRewardedVideo, set
+  // with the reward popup); nothing is paid when unset.
+  static inline std::function<void(REWARED_VIDEO)> PayRewardedVideoHook;
   // What a network would call when its video or interstitial opens.
   void HandleRewardBasedVideoOpening();
   void HandleOnAdOpening();

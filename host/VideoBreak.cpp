@@ -5,7 +5,7 @@
 #include "audio/TheSoundManager.h"
 #include "core/TheEventManager.h"
 #include "host/VideoTexts.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace {
 constexpr int kCanvasOrder = 900;  // over the popups and the tutorial, under the notices

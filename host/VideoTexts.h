@@ -1,5 +1,6 @@
 #pragma once
-// Every text the desktop host's videos show, in one place for translating.
+// Every text the desktop host's videos show, in one place; each is a message of the
+// catalog (po/en.po), with {} where a number goes.
 #include <string>
 
 namespace VideoTexts {

@@ -3,7 +3,7 @@
 #include "host/HostBridge.h"
 #include "host/VideoAllowance.h"
 #include "host/VideoTexts.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 void VideosLeft::Refresh() {
   const int left = HostBridge::VideosLeft();

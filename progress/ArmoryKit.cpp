@@ -4,26 +4,17 @@
 
 #include "audio/TheSoundManager.h"
 #include "core/TheEventManager.h"
+#include "core/GameUi.h"
 #include "core/TutorialGate.h"
+#include "core/UiKit.h"
 #include "progress/Amounts.h"
 #include "progress/PlayerRecord.h"
-#include "shell/Note.h"
-#include "shell/TheTutorialManager.h"
-#include "shell/TheUiManager.h"
-#include "shell/UiKit.h"
 
 namespace armory {
 
 bool InputAllowed() { return TutorialAllowsInput(); }
 
-bool WeaponTutorialRunning() {
-  TheTutorialManager* tm = TheTutorialManager::Instance;
-  if (!tm) return false;
-  const TheTutorialManager::Tutorial* t = tm->GetTutorial(TheTutorialManager::TUTORIAL::weapon);
-  // Started and not finished: a tutorial that can no longer begin (its gun was given
-  // before a restart) must not lock the armory for the whole session.
-  return t && t->iCurrentStepIndex >= 0 && !t->bCompleted;
-}
+bool WeaponTutorialRunning() { return ::WeaponTutorialRunning(); }
 
 bool PayGems(int price) {
   TheDataManager::ThePlayerData* pd = PlayerRecord();
@@ -38,8 +29,7 @@ bool PayGems(int price) {
 
 void NoteNoGem() {
   TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);
-  if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::note);
-  Note::SetNote(std::string(EnumName(Note::NOTE::no_gem)));
+  if (GameUi::Instance) GameUi::Instance->ShowNote(NoteId::no_gem);
 }
 
 void Show(const Component* c, bool on) {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "audio/TheSoundManager.h"
+#include "core/GameUi.h"
 #include "core/TheEventManager.h"
 #include "core/TutorialGate.h"
 #include "progress/PlayerRecord.h"
-#include "shell/TheUiManager.h"
 
 void Board::Start() {
   if (buButtonThis) buButtonThis->AddListener([this] { SetButton(buButtonThis); });
@@ -28,5 +28,5 @@ void Board::ShowValue() {
 void Board::SetButton(Button* button) {
   if (!TutorialAllowsInput() || button != buButtonThis) return;
   TheSoundManager::PlaySound(TheSoundManager::SOUND::ui_click_next);
-  if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::shop);
+  if (GameUi::Instance) GameUi::Instance->ShowPopup(PopupId::shop);
 }

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "audio/TheSoundManager.h"
+#include "core/GameUi.h"
 #include "core/TutorialGate.h"
 #include "host/ADSS.h"
 #include "progress/PlayerRecord.h"
 #include "progress/VictoryReward.h"
-#include "shell/TheUiManager.h"
 
 using REWARD = TheEnumManager::REWARD;
 using SOUND = TheSoundManager::SOUND;
@@ -86,8 +86,8 @@ void CheckIn::SetButton(Button* button) {
 
 void CheckIn::Hide() {
   // Through the manager, so its hide event is posted like every other popup's.
-  if (TheUiManager::Instance && TheUiManager::Instance->PopupObject(TheUiManager::POP_UP::check_in) == gameObject())
-    TheUiManager::Instance->HidePopup(TheUiManager::POP_UP::check_in);
+  if (GameUi::Instance && GameUi::Instance->PopupObject(PopupId::check_in) == gameObject())
+    GameUi::Instance->HidePopup(PopupId::check_in);
   else
     gameObject()->SetActive(false);
 }
@@ -123,7 +123,7 @@ void CheckIn::Track::Init(int day) {
 
 void CheckIn::Track::GetReward() {
   if (!TutorialAllowsInput() || !IsToday() || !m_reward) return;
-  if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::reward);
+  if (GameUi::Instance) GameUi::Instance->ShowPopup(PopupId::reward);
   VictoryReward::SetReward(m_reward);
   if (Instance) Instance->Hide();
   Log::Info("Get reward me!");

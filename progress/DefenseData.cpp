@@ -1,11 +1,11 @@
 #include "progress/DefenseData.h"
 
 #include "core/Engine.h"
+#include "core/GameUi.h"
 #include "progress/ContentLoader.h"
 #include "progress/PlayerRecord.h"
 #include "progress/RewardData.h"
 #include "progress/TheUpgradeManager.h"
-#include "shell/TheUiManager.h"
 
 using DEFENSE = TheEnumManager::DEFENSE;
 using UP = TheEnumManager::KIND_OF_UPGRADE;
@@ -17,7 +17,7 @@ void DefenseData::DATA(std::shared_ptr<DeData> value) {
 void DefenseData::bUNLOCKED(bool value) {
   if (!m_Data->bUnlocked && value) {
     // The popup opens even for a defense without an unlock reward.
-    if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::reward);
+    if (GameUi::Instance) GameUi::Instance->ShowPopup(PopupId::reward);
     RewardData* reward = nullptr;
     if (auto kind = UnlockReward(m_Data->eDefense); kind && TheDataManager::Instance)
       reward = TheDataManager::Instance->GetReward(*kind);

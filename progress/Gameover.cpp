@@ -2,8 +2,8 @@
 
 #include "audio/MusicManager.h"
 #include "audio/TheSoundManager.h"
+#include "core/GameUi.h"
 #include "host/TheAdsManager.h"
-#include "shell/TheUiManager.h"
 
 using SOUND = TheSoundManager::SOUND;
 
@@ -18,20 +18,20 @@ void Gameover::OnEnable() {
 }
 
 void Gameover::SetButton(Button* button) {
-  TheUiManager* ui = TheUiManager::Instance;
+  GameUi* ui = GameUi::Instance;
   if (!button) return;
   if (button == buShop) {
     MusicManager::Play();
     TheSoundManager::PlaySound(SOUND::ui_click_next);
-    if (ui) ui->ShowPopup(TheUiManager::POP_UP::shop);
+    if (ui) ui->ShowPopup(PopupId::shop);
   } else if (button == buLevelSelection) {
     MusicManager::Play();
     TheSoundManager::PlaySound(SOUND::ui_click_next);
     if (TheAdsManager::Instance) TheAdsManager::Instance->ShowFullAds();
-    if (ui) ui->LoadScene(TheUiManager::SCENE::LevelSelection);
+    if (ui) ui->LoadScene(SceneId::LevelSelection);
   } else if (button == buReplay) {
     TheSoundManager::PlaySound(SOUND::ui_click_next);
     if (TheAdsManager::Instance) TheAdsManager::Instance->ShowFullAds();
-    if (ui) ui->LoadScene(TheUiManager::SCENE::Gameplay);
+    if (ui) ui->LoadScene(SceneId::Gameplay);
   }
 }

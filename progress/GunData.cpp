@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "core/Engine.h"
+#include "core/GameUi.h"
 #include "progress/PlayerRecord.h"
 #include "progress/RewardData.h"
 #include "progress/TheUpgradeManager.h"
 #include "progress/TheWeaponManager.h"
-#include "shell/TheUiManager.h"
 
 using WEAPON = TheEnumManager::WEAPON;
 using REWARD = TheEnumManager::REWARD;
@@ -19,7 +19,7 @@ void GunData::DATA(std::shared_ptr<WeData> value) {
 
 void GunData::bUNLOCKED(bool value) {
   if (!m_data->bUnlocked && value) {
-    if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::reward);
+    if (GameUi::Instance) GameUi::Instance->ShowPopup(PopupId::reward);
     RewardData* reward =
         TheDataManager::Instance ? TheDataManager::Instance->GetReward(UnlockReward(m_data->eWeapon)) : nullptr;
     if (RewardData::SetRewardHook) RewardData::SetRewardHook(reward);

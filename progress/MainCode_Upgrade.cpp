@@ -3,11 +3,10 @@
 #include <string>
 
 #include "audio/TheSoundManager.h"
+#include "core/GameUi.h"
 #include "progress/ButtonUpgrade.h"
 #include "progress/TheDataManager.h"
 #include "progress/TheUpgradeManager.h"
-#include "shell/Note.h"
-#include "shell/TheUiManager.h"
 
 using SOUND = TheSoundManager::SOUND;
 
@@ -42,7 +41,7 @@ void MainCode_Upgrade::OnDestroy() {
 
 void MainCode_Upgrade::Start() {
   // The popup canvas must not keep the camera of the scene just left.
-  if (TheUiManager::Instance) TheUiManager::Instance->SetCameraForPopupCanvas(Camera::main());
+  if (GameUi::Instance) GameUi::Instance->SetCameraForPopupCanvas(Camera::main());
   if (buBack) buBack->AddListener([this] { SetButton(buBack); });
   UpdateTextStar();
 }
@@ -54,7 +53,7 @@ void MainCode_Upgrade::OnDisable() {
 void MainCode_Upgrade::SetButton(Button* button) {
   if (!button || button != buBack) return;
   TheSoundManager::PlaySound(SOUND::ui_click_next);
-  if (TheUiManager::Instance) TheUiManager::Instance->LoadScene(TheUiManager::SCENE::LevelSelection);
+  if (GameUi::Instance) GameUi::Instance->LoadScene(SceneId::LevelSelection);
 }
 
 void MainCode_Upgrade::UpdateTextStar() {
@@ -97,8 +96,7 @@ void MainCode_Upgrade::BoardInfo::SetButton(Button* button) {
     const bool release = !TheDataManager::Instance || TheDataManager::Instance->eMode == TheDataManager::MODE::Release;
     if (release && FreeStars() < DATA->iStar) {
       TheSoundManager::PlaySound(SOUND::ui_cannot);
-      if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::note);
-      Note::SetNote(std::string(EnumName(Note::NOTE::no_enought_star_to_upgrade)));
+      if (GameUi::Instance) GameUi::Instance->ShowNote(NoteId::no_enought_star_to_upgrade);
       return;
     }
     TheSoundManager::PlaySound(SOUND::ui_click_next);

@@ -1,20 +1,20 @@
 #include "progress/MainCode_Weapon.h"
 
 #include "audio/TheSoundManager.h"
+#include "core/GameUi.h"
 #include "progress/ArmoryKit.h"
 #include "progress/PlayerRecord.h"
 #include "progress/TheWeaponManager.h"
-#include "shell/TheUiManager.h"
 
 using SOUND = TheSoundManager::SOUND;
-using SCENE = TheUiManager::SCENE;
+using SCENE = SceneId;
 
 // Unselected tabs stand a little higher than the open one.
 constexpr Vector3 kRaisedTab{0, 0.15f, 0};
 
 void MainCode_Weapon::Awake() {
   if (!Instance) Instance = this;
-  if (TheUiManager::Instance) TheUiManager::Instance->SetCameraForPopupCanvas(Camera::main());
+  if (GameUi::Instance) GameUi::Instance->SetCameraForPopupCanvas(Camera::main());
 }
 
 void MainCode_Weapon::OnDestroy() {
@@ -64,7 +64,7 @@ void MainCode_Weapon::PanelManager::ButtonThis() {
 
 void MainCode_Weapon::SetButton(Button* button) {
   if (!armory::InputAllowed() || !button) return;
-  TheUiManager* ui = TheUiManager::Instance;
+  GameUi* ui = GameUi::Instance;
   if (button == buBack) {
     TheSoundManager::PlaySound(SOUND::ui_click_back);
     if (ui) ui->LoadScene(SCENE::LevelSelection);

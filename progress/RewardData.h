@@ -25,8 +25,8 @@ class RewardData {
   // Shows a reward in the reward popup (the result screens set it to
   // VictoryReward::SetReward). Called with null for an unlock without a reward.
   static inline std::function<void(RewardData*)> SetRewardHook;
-  // The remaining share of the defense line, 0..1 (DefenseSystems::GetFactorDefense);
-  // 1 when unset.
+  // The remaining share of the defense line, 0..1 (DefenseSystems::GetFactorDefense,
+  // set by the soldier); 1 when unset.
   static inline std::function<float()> FactorDefenseHook;
   // Whether the victory gems on show are to be doubled (VictoryReward::bX2Gem);
   // false when unset.

@@ -1,10 +1,11 @@
 #include "progress/TheDataManager.h"
 
+#include "core/GameUi.h"
 #include "engine/Files.h"
+#include "host/HostReporter.h"
 #include "progress/ContentLoader.h"
 #include "progress/TheUpgradeManager.h"
 #include "progress/TheWeaponManager.h"
-#include "shell/TheUiManager.h"
 
 namespace {
 constexpr const char* kTutorialPath = "Tutorial/TutorialSystem";
@@ -22,6 +23,7 @@ void TheDataManager::Awake() {
   Instance = this;
   world().DontDestroyOnLoad(gameObject());
   if (HOR) world().DontDestroyOnLoad(HOR);
+  EmailManager::SupportAddressHook = [] { return Instance ? Instance->GAME_INFO().strEmailReport : std::string(); };
 
   const GameContent& c = GameContent::Current();
   if (c.loaded) {
@@ -119,8 +121,8 @@ void TheDataManager::ResetGame() {
   if (Files::Exists(path)) Files::Remove(path);
   if (Files::Exists(path + ".bak")) Files::Remove(path + ".bak");
   Init();
-  if (TheUiManager::Instance)
-    TheUiManager::Instance->LoadScene(TheUiManager::SCENE::Menu);
+  if (GameUi::Instance)
+    GameUi::Instance->LoadScene(SceneId::Menu);
   else
     world().LoadScene("Menu");
 }

@@ -4,11 +4,11 @@
 
 #include "audio/MusicManager.h"
 #include "audio/TheSoundManager.h"
+#include "core/GameUi.h"
 #include "host/ADSS.h"
 #include "host/TheAdsManager.h"
 #include "progress/TheDataManager.h"
 #include "progress/VictoryReward.h"
-#include "shell/TheUiManager.h"
 
 using SOUND = TheSoundManager::SOUND;
 using REWARD = TheEnumManager::REWARD;
@@ -71,7 +71,7 @@ Routine Victory::IeWin() {
 
   if (Image* img = ContinueImage()) img->color = Color::White();
   TheSoundManager::PlaySound(SOUND::ui_wood_board);
-  if (TheUiManager::Instance) TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::reward);
+  if (GameUi::Instance) GameUi::Instance->ShowPopup(PopupId::reward);
   VictoryReward::SetReward(reward);
 }
 
@@ -84,10 +84,10 @@ void Victory::SetButton(Button* button) {
     MusicManager::Play();
     TheSoundManager::PlaySound(SOUND::ui_click_next);
     if (TheAdsManager::Instance) TheAdsManager::Instance->ShowFullAds();
-    if (TheUiManager::Instance) TheUiManager::Instance->LoadScene(TheUiManager::SCENE::LevelSelection);
+    if (GameUi::Instance) GameUi::Instance->LoadScene(SceneId::LevelSelection);
   } else if (button == buRate) {
     TheSoundManager::PlaySound(SOUND::ui_click_next);
-    if (TheUiManager::Instance && TheDataManager::Instance)
-      TheUiManager::Instance->LoadLink(TheDataManager::Instance->GAME_INFO().strLinkLike);
+    if (GameUi::Instance && TheDataManager::Instance)
+      GameUi::Instance->LoadLink(TheDataManager::Instance->GAME_INFO().strLinkLike);
   }
 }

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "audio/TheSoundManager.h"
-#include "battle/Soldier.h"
+#include "core/GameUi.h"
 #include "core/TheEventManager.h"
 #include "core/TutorialGate.h"
 #include "host/ADSS.h"
 #include "host/TheAdsManager.h"
-#include "shell/TheUiManager.h"
+#include "progress/TheDataManager.h"
 
 using REWARD = TheEnumManager::REWARD;
 using SOUND = TheSoundManager::SOUND;
@@ -33,9 +33,25 @@ std::string VictoryGemText(int gems) { return "获得 +" + std::to_string(gems) 
 void VictoryReward::ConnectRewardHooks() {
   RewardData::SetRewardHook = &VictoryReward::SetReward;
   RewardData::X2GemHook = [] { return Instance && Instance->bX2Gem; };
-  RewardData::FactorDefenseHook = [] {
-    return Soldier::Instance ? Soldier::Instance->DEFENSE_MANAGER.GetFactorDefense() : 1.0f;
+  TheAdsManager::PayRewardedVideoHook = &PayRewardedVideo;
+}
+
+void VictoryReward::PayRewardedVideo(TheAdsManager::REWARED_VIDEO kind) {
+  using RV = TheAdsManager::REWARED_VIDEO;
+  using KIND = TheEnumManager::REWARD;
+  auto grant = [](KIND r) {
+    RewardData* reward = TheDataManager::Instance ? TheDataManager::Instance->GetReward(r) : nullptr;
+    SetReward(reward);
   };
+  switch (kind) {
+    case RV::free_gem: grant(KIND::ads_free_gem); break;
+    case RV::gift_1: grant(KIND::ads_gift_pack_1); break;
+    case RV::gift_2: grant(KIND::ads_gift_pack_2); break;
+    case RV::gift_3: grant(KIND::ads_gift_pack_3); break;
+    case RV::gift_4: grant(KIND::ads_gift_pack_4); break;
+    case RV::x2Gem: GetX2Gem(); break;
+    default: break;
+  }
 }
 
 void VictoryReward::Awake() {
@@ -105,7 +121,7 @@ void VictoryReward::SetButton(Button* button) {
       ArrangeButtons(buReceive, buX2Gem);
     }
     TheSoundManager::PlaySound(SOUND::ui_click_next);
-    if (TheUiManager::Instance) TheUiManager::Instance->HidePopup(TheUiManager::POP_UP::reward);
+    if (GameUi::Instance) GameUi::Instance->HidePopup(PopupId::reward);
   } else if (button == buX2Gem) {
     ADSS* adss = ADSS::Ins();
     adss->rewardCallback = [] {

@@ -3,6 +3,7 @@
 // (victory gems with an optional doubling video, check-in days, video gifts, unlock
 // notices). Callers open the popup, then hand it the reward with SetReward.
 #include "core/Engine.h"
+#include "host/TheAdsManager.h"
 #include "progress/RewardData.h"
 
 class VictoryReward : public Component {
@@ -23,8 +24,11 @@ class VictoryReward : public Component {
   static void GetX2Gem();
   void SetButton(Button* button);
 
-  // Points the reward records at this popup and the battle: unlock notices open here,
-  // victory gems follow the soldier's defense line and the doubling flag.
+  // A watched video's reward is shown here (or the victory gems on show doubled).
+  static void PayRewardedVideo(TheAdsManager::REWARED_VIDEO kind);
+
+  // Points the reward records and the ads manager at this popup: unlock notices and
+  // video rewards open here, victory gems follow the doubling flag.
   static void ConnectRewardHooks();
 
   void Awake() override;

@@ -1,6 +1,6 @@
 #include "shell/AboutUs.h"
 #include "shell/Popups.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 SceneObject* BuildAboutUsPopup(Transform* canvas) {
   constexpr Vector2 kPanel{1100, 760};

@@ -3,7 +3,7 @@
 #include "shell/MapClips.h"
 #include "shell/Popups.h"
 #include "shell/TheUiManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace {
 constexpr Vector2 kPanel{1480, 800};

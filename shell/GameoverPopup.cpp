@@ -1,6 +1,6 @@
 #include "progress/Gameover.h"
 #include "shell/Popups.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 SceneObject* BuildGameoverPopup(Transform* canvas) {
   constexpr Vector2 kPanel{1000, 620};

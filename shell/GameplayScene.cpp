@@ -15,7 +15,7 @@
 #include "core/TheObjectPoolingManager.h"
 #include "progress/ContentLoader.h"
 #include "shell/Scenes.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 using POOL = TheEnumManager::POOLING_OBJECT;
 using SUPPORT = TheEnumManager::SUPPORT;

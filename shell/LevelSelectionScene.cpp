@@ -8,7 +8,7 @@
 #include "shell/MainCode_LevelSelection.h"
 #include "shell/MapClips.h"
 #include "shell/Scenes.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/Loading.h"
 #include "shell/Popups.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 SceneObject* BuildLoadingPopup(Transform* canvas) {
   Image* cover = UiKit::AddImage(canvas, "loading", "", {0, 0}, UiKit::kScreenSize, Color::Black());

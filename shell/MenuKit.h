@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace MenuKit {
 

@@ -3,7 +3,7 @@
 #include "shell/MainCode_Menu.h"
 #include "shell/MenuKit.h"
 #include "shell/Scenes.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace {
 

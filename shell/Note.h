@@ -4,14 +4,15 @@
 //
 //   TheUiManager::Instance->ShowPopup(TheUiManager::POP_UP::note);
 //   Note::SetNote(std::string(EnumName(Note::NOTE::no_gem)));
+// (TheUiManager::ShowNote does both.)
 #include <string>
 
 #include "core/Engine.h"
-#include "core/TheEnumManager.h"
+#include "core/NoteId.h"
 
 class Note : public Component {
  public:
-  enum class NOTE : int32_t { no_gem = 0, reset_game = 1, no_enought_star = 2, no_enought_star_to_upgrade = 3 };
+  using NOTE = NoteId;
 
   static inline Note* Instance = nullptr;
   // The name of the note shown last.
@@ -30,10 +31,4 @@ class Note : public Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-};
-
-template <>
-struct EnumNames<Note::NOTE> {
-  static constexpr std::string_view names[] = {"no_gem", "reset_game", "no_enought_star",
-                                               "no_enought_star_to_upgrade"};
 };

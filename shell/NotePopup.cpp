@@ -1,6 +1,6 @@
 #include "shell/Note.h"
 #include "shell/Popups.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 SceneObject* BuildNotePopup(Transform* canvas) {
   constexpr Vector2 kPanel{940, 600};

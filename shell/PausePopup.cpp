@@ -1,7 +1,7 @@
 #include "shell/MenuKit.h"
 #include "shell/Pause.h"
 #include "shell/Popups.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 SceneObject* BuildPausePopup(Transform* canvas) {
   constexpr Vector2 kButton{460, 120};

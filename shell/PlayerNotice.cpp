@@ -4,7 +4,7 @@
 
 #include "core/TheEventManager.h"
 #include "engine/Runner.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace {
 constexpr int kCanvasOrder = 1000;  // over the popups (200) and the tutorial

@@ -2,7 +2,7 @@
 
 #include "core/TheEnumManager.h"
 #include "shell/TheUiManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 static_assert(std::size(kPopupBuilders) == std::size(EnumNames<PopupId>::names));
 

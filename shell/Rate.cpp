@@ -2,7 +2,7 @@
 
 #include "audio/TheSoundManager.h"
 #include "shell/TheUiManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 using SOUND = TheSoundManager::SOUND;
 

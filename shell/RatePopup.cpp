@@ -1,6 +1,6 @@
 #include "shell/Popups.h"
 #include "shell/Rate.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 SceneObject* BuildRatePopup(Transform* canvas) {
   constexpr Vector2 kPanel{1040, 600};

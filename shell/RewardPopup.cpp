@@ -1,6 +1,6 @@
 #include "progress/VictoryReward.h"
 #include "shell/Popups.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 SceneObject* BuildRewardPopup(Transform* canvas) {
   constexpr Vector2 kPanel{920, 640};

@@ -1,7 +1,7 @@
 #include "shell/ScenePlaceholder.h"
 
 #include "audio/MusicManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 void ScenePlaceholder::Start() {
   if (TheUiManager::Instance) TheUiManager::Instance->SetCameraForPopupCanvas(Camera::main());

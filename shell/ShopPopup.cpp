@@ -10,7 +10,7 @@
 #include "shell/Popups.h"
 #include "shell/Shop.h"
 #include "shell/TheUiManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 using IAP = TheEnumManager::KIND_OF_IAP;
 

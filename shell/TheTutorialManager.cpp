@@ -13,6 +13,15 @@ Vector2 ToVector2(Vector3 v) { return {v.x, v.y}; }
 
 bool GateTest() { return !TheTutorialManager::Instance || TheTutorialManager::Instance->IsCheckRightInput(); }
 
+bool WeaponTest() {
+  TheTutorialManager* tm = TheTutorialManager::Instance;
+  if (!tm) return false;
+  const TheTutorialManager::Tutorial* t = tm->GetTutorial(TheTutorialManager::TUTORIAL::weapon);
+  // Started and not finished: a tutorial that can no longer begin (its gun was given
+  // before a restart) must not lock the armory for the whole session.
+  return t && t->iCurrentStepIndex >= 0 && !t->bCompleted;
+}
+
 int TotalStars() {
   return TheDataManager::Instance ? TheDataManager::Instance->THE_DATA_PLAYER().GetTotalStar() : 0;
 }
@@ -60,6 +69,7 @@ void TheTutorialManager::Awake() {
     return;
   }
   Instance = this;
+  SetWeaponTutorialTest(&WeaponTest);
   DontDestroyOnLoad(gameObject());
 }
 

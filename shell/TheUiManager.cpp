@@ -6,6 +6,7 @@
 #include "core/TheEventManager.h"
 #include "progress/TheDataManager.h"
 #include "shell/Loading.h"
+#include "shell/Note.h"
 
 namespace {
 // Used when no data manager (or no game-info record) is there to name the game.
@@ -19,6 +20,7 @@ void TheUiManager::Awake() {
     return;
   }
   Instance = this;
+  GameUi::Instance = this;
   DontDestroyOnLoad(gameObject());
   if (!m_CanvasOfPopup) m_CanvasOfPopup = GetComponent<Canvas>();
   iTotalPopup = static_cast<int>(LIST_POP_UP.size());
@@ -26,6 +28,7 @@ void TheUiManager::Awake() {
 
 void TheUiManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (GameUi::Instance == this) GameUi::Instance = nullptr;
 }
 
 SceneObject* TheUiManager::PopupObject(POP_UP popup) const {
@@ -117,6 +120,11 @@ bool TheUiManager::isShowing() const {
 bool TheUiManager::isShowing(POP_UP popup) const {
   SceneObject* obj = PopupObject(popup);
   return obj && obj->activeInHierarchy();
+}
+
+void TheUiManager::ShowNote(NoteId note) {
+  ShowPopup(POP_UP::note);
+  Note::SetNote(std::string(EnumName(note)));
 }
 
 void TheUiManager::LoadScene(SCENE scene) {

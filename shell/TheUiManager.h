@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "core/PopupId.h"
+#include "core/GameUi.h"
 #include "core/TheEnumManager.h"
 
-class TheUiManager : public Component {
+class TheUiManager : public Component, public GameUi {
  public:
   using POP_UP = PopupId;
-  enum class SCENE : int32_t { Menu = 0, Gameplay = 1, Weapon = 2, LevelSelection = 3, Upgrade = 4 };
+  using SCENE = SceneId;
   struct PopUp {
     POP_UP ePopup;
     SceneObject* objPopup = nullptr;
@@ -24,20 +24,22 @@ class TheUiManager : public Component {
   SCENE CURRENT_SCENE = SCENE::Menu;
   bool bLoadingScene = false;
 
-  void ShowPopup(POP_UP popup);
-  void ShowPopup(POP_UP popup, float timedelay);  // after scaled seconds
-  void HidePopup(POP_UP popup);
+  void ShowPopup(POP_UP popup) override;
+  void ShowPopup(POP_UP popup, float timedelay) override;  // after scaled seconds
+  void HidePopup(POP_UP popup) override;
   void HideAll();
-  bool isShowing() const;  // any popup but loading
+  bool isShowing() const override;  // any popup but loading
   bool isShowing(POP_UP popup) const;
-  void LoadScene(SCENE scene);
+  void ShowNote(NoteId note) override;
+  void LoadScene(SCENE scene) override;
+  bool isLoadingScene() const override { return bLoadingScene; }
   std::string ReportEmail();
-  void LoadLink(const std::string& link);
-  void SetCameraForPopupCanvas(Camera* cam);
+  void LoadLink(const std::string& link) override;
+  void SetCameraForPopupCanvas(Camera* cam) override;
 
   // Every popup shown so far, each once, in the order first shown (for reports).
   std::vector<POP_UP> LIST_SHOWN_SO_FAR;
-  SceneObject* PopupObject(POP_UP popup) const;  // null outside the list
+  SceneObject* PopupObject(POP_UP popup) const override;  // null outside the list
 
   void Awake() override;
   void Update() override;
@@ -57,9 +59,4 @@ struct EnumNames<PopupId> {
   static constexpr std::string_view names[] = {"setting", "pause",        "note",    "about_us",
                                                "shop",    "victory",      "gameover", "rate",
                                                "video_reward", "loading", "reward",  "check_in"};
-};
-
-template <>
-struct EnumNames<TheUiManager::SCENE> {
-  static constexpr std::string_view names[] = {"Menu", "Gameplay", "Weapon", "LevelSelection", "Upgrade"};
 };

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "progress/TheDataManager.h"
+#include "core/UiKit.h"
 #include "shell/TutorialPlacement.h"
-#include "shell/UiKit.h"
 
 namespace {
 

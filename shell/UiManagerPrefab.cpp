@@ -7,7 +7,7 @@
 #include "shell/Popups.h"
 #include "shell/Scenes.h"
 #include "shell/TheUiManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace {
 constexpr const char* kManagerPath = "Shell/UiManager";

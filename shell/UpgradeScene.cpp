@@ -6,7 +6,7 @@
 #include "progress/ButtonUpgrade.h"
 #include "progress/MainCode_Upgrade.h"
 #include "shell/Scenes.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 using UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
 

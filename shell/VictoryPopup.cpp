@@ -1,6 +1,6 @@
 #include "progress/Victory.h"
 #include "shell/Popups.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 SceneObject* BuildVictoryPopup(Transform* canvas) {
   constexpr Vector2 kPanel{1000, 700};

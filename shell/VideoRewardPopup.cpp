@@ -7,7 +7,7 @@
 #include "progress/ContentLoader.h"
 #include "shell/Popups.h"
 #include "shell/TheUiManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 #include "shell/VideoReward.h"
 
 using REWARD = TheEnumManager::REWARD;

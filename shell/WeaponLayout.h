@@ -7,7 +7,7 @@
 
 #include "core/Engine.h"
 #include "progress/MainCode_Weapon.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace weapon_layout {
 

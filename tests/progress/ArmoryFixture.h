@@ -18,7 +18,7 @@
 #include "shell/Note.h"
 #include "shell/TheTutorialManager.h"
 #include "shell/TheUiManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 #include "support/GameWorld.h"
 
 namespace armory_test {

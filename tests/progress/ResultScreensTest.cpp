@@ -4,7 +4,7 @@
 #include "shell/ButtonLevel.h"
 #include "shell/MainCode_LevelSelection.h"
 #include "shell/TheTutorialManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace {
 

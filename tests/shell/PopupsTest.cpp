@@ -5,7 +5,7 @@
 
 #include "ShellWorld.h"
 #include "audio/MusicManager.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 using namespace shelltest;
 

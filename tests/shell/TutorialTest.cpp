@@ -7,7 +7,7 @@
 #include "shell/TheTutorialManager.h"
 #include "shell/TheUiManager.h"
 #include "shell/TutorialSystem.h"
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 #include "support/GameWorld.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The shared UI kit: sprite fallback, buttons with labels, bars.
 #include <gtest/gtest.h>
 
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 #include "support/TestWorld.h"
 
 TEST(UiKit, MissingSpritesFallBackToTintedRectanglesAndBorderedOnesSlice) {

@@ -1,4 +1,4 @@
-#include "shell/UiKit.h"
+#include "core/UiKit.h"
 
 namespace UiKit {
 
