@@ -101,7 +101,7 @@ std::string ContentFingerprint(const std::string& contentDir) {
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(contentDir, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
-    if (it->is_regular_file()) files.push_back(it->path());
+    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
   std::sort(files.begin(), files.end());
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
   EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);

@@ -58,7 +58,7 @@ class ReplayRecorder {
   bool active_ = false;
 };
 
-// SHA-256 of every file under the content folder (names and bytes), in hex.
+// SHA-256 of every .json file under the content folder (names and bytes), in hex.
 std::string ContentFingerprint(const std::string& contentDir);
 // Reads a replay; false with the reason.
 bool ReadReplay(const std::string& path, ReplayStart& start, engine::InputScript& script, std::string& error);

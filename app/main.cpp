@@ -15,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/InputScript.h"
+#include "engine/Language.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
   }
   Preferences::Open(AppPaths::ConfigDir() + "/prefs.json");
   if (!opt.replay.empty()) Settings::SetScreenShake(replay.shake);
+  // Chinese unless the player chose otherwise, whatever the system's locale says.
+  Language::Use(opt.lang.empty() ? Settings::Language() : opt.lang);
 
   // The back end first, so art can be painted only when something will be drawn.
   std::unique_ptr<Platform> platform;

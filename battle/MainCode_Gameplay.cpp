@@ -9,6 +9,7 @@
 #include "battle/TheLevel.h"
 #include "battle/Zombie.h"
 #include "core/GameUi.h"
+#include "engine/Language.h"
 #include "core/TheEventManager.h"
 #include "progress/GunData.h"
 #include "progress/TheDataManager.h"
@@ -136,7 +137,7 @@ void MainCode_Gameplay::HandleShowTextWave() {
   if (level && level->LEVEL_DATA) {
     int total = level->LEVEL_DATA->iTotalWave;
     if (level->iCurrentWave == -1) {
-      if (txtWave) txtWave->text = "波: 0/" + std::to_string(total);
+      if (txtWave) txtWave->text = Tr("波: ") + "0/" + std::to_string(total);
       return;
     }
     if (total == level->iCurrentWave + 1) {
@@ -145,7 +146,7 @@ void MainCode_Gameplay::HandleShowTextWave() {
       MusicManager::Stop();
       MusicManager::Play();
     }
-    if (txtWave) txtWave->text = "波: " + std::to_string(level->iCurrentWave + 1) + "/" + std::to_string(total);
+    if (txtWave) txtWave->text = Tr("波: ") + std::to_string(level->iCurrentWave + 1) + "/" + std::to_string(total);
   }
 }
 

@@ -31,6 +31,7 @@ add_custom_target(holdline-desktop-files ALL DEPENDS ${icon_files} ${desktop_out
 
 install(TARGETS holdline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${holdline_data_dir} PATTERN README.md EXCLUDE)
+install(DIRECTORY ${HOLDLINE_LOCALE_DIR}/ DESTINATION ${holdline_data_dir}/locale)
 install(FILES ${CMAKE_SOURCE_DIR}/data/holdline.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_out}/holdline.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${desktop_out}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

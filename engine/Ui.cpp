@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Language.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
@@ -38,6 +39,17 @@ void Button::Click() {
 }
 void Button::Awake() {
   if (!targetGraphic) targetGraphic = GetComponent<Image>();
+}
+
+const std::string& Text::Shown() const {
+  const int now = Language::Generation();
+  if (now == 0) return text;
+  if (shownIn_ != now || shownFor_ != text) {
+    shownFor_ = text;
+    shown_ = Language::Translate(text.c_str());
+    shownIn_ = now;
+  }
+  return shown_;
 }
 
 void Slider::SetValue(float v) {
@@ -218,7 +230,7 @@ static void EmitText(const Text& txt, const Transform* t, int clip, DrawList& ou
   c.ui = true;
   c.clip = clip;
   c.color = txt.color;
-  c.text = &txt.text;
+  c.text = &txt.Shown();
   c.fontSize = txt.fontSize * scale;
   c.align = txt.alignment;
   c.outline = txt.outline;

@@ -59,6 +59,13 @@ class Text : public Graphic {
   bool bold = false;
   Color outline = Color::Clear();
   float outlineWidth = 0;
+  // The text in the player's language (engine::Language), kept until the text or the
+  // language changes.
+  const std::string& Shown() const;
+
+ private:
+  mutable std::string shown_, shownFor_;
+  mutable int shownIn_ = 0;
 };
 
 class Button : public Component {

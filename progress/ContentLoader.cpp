@@ -17,6 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A text from a file as a message shows it: control characters escaped, so the
+// message stays one line whatever the file holds.
+std::string Shown(std::string_view text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\r') out += "\\r";
+    else if (c < 0x20 || c == 0x7f) out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+    else out += static_cast<char>(c);
+  }
+  return out;
+}
+
 // The first problem found; thrown inside the loader only and turned into its message.
 struct ContentError {
   std::string message;
@@ -83,7 +98,7 @@ class Fields {
   E Enum(const char* field) const {
     std::string s = String(field);
     auto e = EnumFromName<E>(s);
-    if (!e) w_.Fail(Name(field), "\"" + s + "\" is not a member of its enumeration");
+    if (!e) w_.Fail(Name(field), "\"" + Shown(s) + "\" is not a member of its enumeration");
     return *e;
   }
   std::vector<int> IntList(const char* field, size_t exactly) const {
@@ -210,7 +225,7 @@ class PathTracker : public json::json_sax_t {
         field += "[" + std::to_string(f.index) + "]";
       } else if (!f.key.empty()) {
         if (!field.empty()) field += ".";
-        field += f.key;
+        field += Shown(f.key);
       }
     }
     std::string out = entry;
@@ -277,7 +292,7 @@ void NameEntry(Where& w, const json& obj, const char* field, const char* sub = n
     v = &*it;
   }
   auto it = v->find(field);
-  if (it != v->end() && it->is_string()) w.entry += " (" + it->get<std::string>() + ")";
+  if (it != v->end() && it->is_string()) w.entry += " (" + Shown(it->get<std::string>()) + ")";
 }
 
 std::string SpriteName(const Fields& f, const char* field) { return f.String(field); }
@@ -565,7 +580,7 @@ void LoadLevels(const std::string& dir, GameContent& c) {
       if (!digits.empty() && std::all_of(digits.begin(), digits.end(), ::isdigit) && digits.size() < 6)
         n = std::stoi(digits);
     }
-    if (n < 1) throw ContentError{"levels/" + fname + ": not a level file name (level_<number>.json or level_default.json)"};
+    if (n < 1) throw ContentError{"levels/" + Shown(fname) + ": not a level file name (level_<number>.json or level_default.json)"};
     numbered[n] = "levels/" + fname;
   }
   if (!haveDefault) throw ContentError{"levels/level_default.json: missing"};

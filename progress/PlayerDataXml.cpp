@@ -36,7 +36,7 @@ void PlayerFields(R& d, V& v) {
   v("iCheckInYear", d.iCheckInYear);
 }
 
-// A stored record: its item element, its kind field and its fields.
+// A stored record: its item element, its kind field, its fields and its catalog.
 template <class T>
 struct Stored;
 
@@ -54,12 +54,9 @@ struct Stored<GunData::WeData> {
     v("iCurrentAmmoInMagazin", d.iCurrentAmmoInMagazin);
     v("bIsDefaultGun", d.bIsDefaultGun);
   }
-  static auto& Kind(GunData::WeData& d) { return d.eWeapon; }
-  static const GunData::WeData* Catalog(TheEnumManager::WEAPON k) {
-    for (const auto& g : GameContent::Current().guns)
-      if (g->ORIGINAL_DATA.eWeapon == k) return &g->ORIGINAL_DATA;
-    return nullptr;
-  }
+  template <class R>
+  static auto& Kind(R& d) { return d.eWeapon; }
+  static const auto& Catalog() { return GameContent::Current().guns; }
 };
 
 template <>
@@ -74,12 +71,9 @@ struct Stored<DefenseData::DeData> {
     v("bUnlocked", d.bUnlocked);
     v("bEquiped", d.bEquiped);
   }
-  static auto& Kind(DefenseData::DeData& d) { return d.eDefense; }
-  static const DefenseData::DeData* Catalog(TheEnumManager::DEFENSE k) {
-    for (const auto& e : GameContent::Current().defenses)
-      if (e->ORIGINAL_DATA.eDefense == k) return &e->ORIGINAL_DATA;
-    return nullptr;
-  }
+  template <class R>
+  static auto& Kind(R& d) { return d.eDefense; }
+  static const auto& Catalog() { return GameContent::Current().defenses; }
 };
 
 template <>
@@ -91,12 +85,9 @@ struct Stored<UpgradeData::Updata> {
     v("eUpgrade", d.eUpgrade);
     v("bEquiped", d.bEquiped);
   }
-  static auto& Kind(UpgradeData::Updata& d) { return d.eUpgrade; }
-  static const UpgradeData::Updata* Catalog(TheEnumManager::KIND_OF_UPGRADE k) {
-    for (const auto& u : GameContent::Current().upgrades)
-      if (u->ORIGINAL_DATA.eUpgrade == k) return &u->ORIGINAL_DATA;
-    return nullptr;
-  }
+  template <class R>
+  static auto& Kind(R& d) { return d.eUpgrade; }
+  static const auto& Catalog() { return GameContent::Current().upgrades; }
 };
 
 template <>
@@ -108,13 +99,18 @@ struct Stored<SupportData::SuData> {
     v("_support", d._support);
     v("iCurrentValue", d.iCurrentValue);
   }
-  static auto& Kind(SupportData::SuData& d) { return d._support; }
-  static const SupportData::SuData* Catalog(TheEnumManager::SUPPORT k) {
-    for (const auto& s : GameContent::Current().supports)
-      if (s->ORIGINAL_DATA._support == k) return &s->ORIGINAL_DATA;
-    return nullptr;
-  }
+  template <class R>
+  static auto& Kind(R& d) { return d._support; }
+  static const auto& Catalog() { return GameContent::Current().supports; }
 };
+
+// The catalog entry's start values for a kind of stored record, or null.
+template <class T, class K>
+const T* StartValues(K kind) {
+  for (const auto& entry : Stored<T>::Catalog())
+    if (Stored<T>::Kind(entry->ORIGINAL_DATA) == kind) return &entry->ORIGINAL_DATA;
+  return nullptr;
+}
 
 // ---------------------------------------------------------------- writing
 
@@ -227,7 +223,7 @@ class Reader {
       // Fields the file lacks take the catalog's start values for that kind.
       auto rec = std::make_shared<T>();
       if (GameContent::Current().loaded)
-        if (const T* start = Stored<T>::Catalog(*kind)) *rec = *start;
+        if (const T* start = StartValues<T>(*kind)) *rec = *start;
       Stored<T>::Kind(*rec) = *kind;
       Reader fields(item, at + " (" + std::string(EnumName(*kind)) + ")", why_, repairs_);
       Stored<T>::Fields(*rec, fields);

@@ -5,6 +5,7 @@
 
 #include "audio/MusicManager.h"
 #include "audio/TheSoundManager.h"
+#include "engine/Language.h"
 #include "engine/Window.h"
 #include "shell/TheUiManager.h"
 #include "core/UiKit.h"
@@ -64,8 +65,9 @@ void Setting::UpdateButtons() {
   ShowSwitch(buFullscreen, Window::IsFullscreen(), "全屏 开", "全屏 关");
   ShowSwitch(buShake, Settings::ScreenShake(), "震屏 开", "震屏 关");
   ShowSwitch(buFocusPause, Settings::PauseWhenUnfocused(), "后台暂停 开", "后台暂停 关");
-  ShowChoice(buChinese, Settings::Language() == "zh");
-  ShowChoice(buEnglish, Settings::Language() == "en");
+  // The language shown (--lang may differ from the stored choice).
+  ShowChoice(buChinese, Language::Current() == "zh");
+  ShowChoice(buEnglish, Language::Current() == "en");
 }
 
 void Setting::SetVolume(Slider* slider, float value, bool released) {
@@ -104,7 +106,8 @@ void Setting::SetButton(Button* button) {
     Settings::SetPauseWhenUnfocused(!Settings::PauseWhenUnfocused());
   } else if (button == buChinese || button == buEnglish) {
     TheSoundManager::PlaySound(SOUND::ui_click_next);
-    Settings::SetLanguage(button == buChinese ? "zh" : "en");
+    const char* code = button == buChinese ? "zh" : "en";
+    if (Language::Use(code)) Settings::SetLanguage(code);
   } else if (button == buBack) {
     TheSoundManager::PlaySound(SOUND::ui_click_back);
     if (TheUiManager::Instance) TheUiManager::Instance->HidePopup(TheUiManager::POP_UP::setting);

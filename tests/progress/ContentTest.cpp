@@ -125,6 +125,10 @@ TEST_F(BrokenContentTest, EachFaultGivesOneMessageNamingFileEntryAndField) {
        [&] { Replace("levels/level_3.json", "\"fPercent_HasShield\": ", "-1e999", 1); },
        "levels/level_3.json: level 3: field \"LIST_ZOMBIE_IN_LEVEL[1].fPercent_HasShield\": not valid JSON: "
        "number overflow"},
+      {"a line break in a key", [&] { Write("game.json", "{\"PRICE\\nCONFIG\": {\"x\": 1ONFIG}}"); },
+       "game.json: game: field \"PRICE\\nCONFIG.x\": not valid JSON"},
+      {"a line break in a kind's name", [&] { Edit("zombies.json", [](json& j) { j[0]["eZombie"] = "zombie\n_1"; }); },
+       "zombies.json: entry 0 (zombie\\n_1): field \"eZombie\": \"zombie\\n_1\" is not a member"},
       {"an integer too large for a damage list", [&] { Edit("guns.json", [](json& j) { j[2]["LIST_DAMAGE"][3] = 99999999999; }); },
        "guns.json: entry 2 (fn_p90): field \"LIST_DAMAGE\": entry 3, 99999999999, is out of range"},
       {"an integer too large for its field",

@@ -7,6 +7,7 @@
 #include "shell/Note.h"
 #include "shell/Rate.h"
 #include "shell/Setting.h"
+#include "engine/Language.h"
 #include "engine/Window.h"
 
 using namespace menutest;
@@ -296,4 +297,41 @@ TEST(AboutUsPopup, ShowsTheGameInfoAndAsksBeforeAReset) {
   ASSERT_TRUE(g.TapIn(POP_UP::about_us, "buClose"));
   EXPECT_FALSE(g.ui->isShowing(POP_UP::about_us));
   EXPECT_EQ(g.Played("ui_click_back"), 2);
+}
+
+TEST(SettingPopup, EnglishIsShownAtOnceAndTheChineseTextsStayAsTheyAre) {
+  MenuGame g;
+  g.platform.recordDraws = true;
+  g.Show(POP_UP::setting);
+  ASSERT_TRUE(g.TapIn(POP_UP::setting, "buEnglish"));
+  g.Frame();
+  EXPECT_EQ(Language::Current(), "en");
+  EXPECT_EQ(Settings::Language(), "en");
+  // The game's own texts are unchanged; what is drawn is English.
+  EXPECT_EQ(g.Label(POP_UP::setting, "buMusic"), "音乐 开");
+  EXPECT_TRUE(g.platform.HasText("Music on"));
+  EXPECT_TRUE(g.platform.HasText("Settings"));
+  EXPECT_FALSE(g.platform.HasText("音乐 开"));
+  ASSERT_TRUE(g.TapIn(POP_UP::setting, "buChinese"));
+  g.Frame();
+  EXPECT_TRUE(g.platform.HasText("音乐 开"));
+  EXPECT_EQ(Settings::Language(), "zh");
+}
+
+TEST(SettingPopup, EveryTextOfTheSettingsAndPausePopupsHasAnEnglishTranslation) {
+  MenuGame g;
+  ASSERT_TRUE(Language::Use("en"));
+  std::vector<Text*> texts;
+  for (POP_UP p : {POP_UP::setting, POP_UP::pause})
+    g.ui->PopupObject(p)->GetComponentsInChildren(texts, true);
+  g.Show(POP_UP::setting);  // fills in the switches' labels
+  for (Text* t : texts) {
+    const bool chinese = std::any_of(t->text.begin(), t->text.end(), [](char c) { return (c & 0x80) != 0; });
+    if (chinese && t->text.find("版本") == std::string::npos && t->text != "中文") {
+      EXPECT_TRUE(Language::HasTranslation(t->text.c_str())) << t->gameObject()->name << ": " << t->text;
+    }
+  }
+  for (const char* made : {"音乐 关", "音效 关", "全屏 开", "震屏 关", "后台暂停 关", "波: ", "版本 "})
+    EXPECT_TRUE(Language::HasTranslation(made)) << made;
+  Language::Use("zh");
 }

@@ -1,6 +1,7 @@
 // holdline-save: reads and writes save files for support.
 //
-//   holdline-save decode FILE            prints the player record's XML
+//   holdline-save decode FILE            prints the player record's XML (and on
+//                                        standard error what a load would set right)
 //   holdline-save encode < in.xml > out  enciphers a player record's XML
 //
 // Both use the game's pass-phrase setting (HOLDLINE_SAVE_PASSPHRASE, else
@@ -40,10 +41,15 @@ int Decode(const std::string& path) {
   }
   TheDataManager::ThePlayerData record;
   std::string why;
-  if (!TheDataManager::ParsePlayerData(*plain, record, why)) {
+  TheDataManager::Repairs repairs;
+  if (!TheDataManager::ParsePlayerData(*plain, record, why, &repairs)) {
     std::cerr << "holdline-save: " << path << ": deciphered, but not a player record: " << why << "\n";
     return 1;
   }
+  // What the game would set right when it loads this save (the number of levels is
+  // the content's, not checked here).
+  TheDataManager::BringIntoRange(record, 0, repairs);
+  for (const auto& r : repairs) std::cerr << "holdline-save: " << path << ": the game would set right: " << r << "\n";
   std::cout << *plain;
   if (!plain->empty() && plain->back() != '\n') std::cout << '\n';
   return std::cout.good() ? 0 : 1;
