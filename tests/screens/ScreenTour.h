@@ -18,6 +18,7 @@
 #include "shell/TheTutorialManager.h"
 #include "shell/TheUiManager.h"
 #include "shell/TutorialSystem.h"
+#include "shell/VideoReward.h"
 #include "support/GameWorld.h"
 
 namespace tour {
@@ -79,6 +80,7 @@ class ScreenTour : public testkit::GameWorld {
     ui->HideAll();
     Frames(2);
     visit("map", nullptr);
+    Player().iCurrentDay = 10;  // ten days gone by, each with its mark
     Show(POP_UP::check_in);
     for (int page = 0; page < 9; ++page) {
       visit("check_in page " + std::to_string(page + 1), Popup(POP_UP::check_in));
@@ -88,10 +90,12 @@ class ScreenTour : public testkit::GameWorld {
     Frames(2);
     Tap("ButtonLevel_4");
     if (SceneObject* d = world.Find("PopupDifficuft")) visit("difficulty", &d->transform);
-    for (POP_UP p : {POP_UP::shop, POP_UP::video_reward}) {
-      Show(p);
-      visit(std::string(EnumName(p)), Popup(p));
-    }
+    Show(POP_UP::shop);
+    visit("shop", Popup(POP_UP::shop));
+    VideoReward::iIndex = 3;  // two packs claimed this run
+    Show(POP_UP::video_reward);
+    visit("video_reward", Popup(POP_UP::video_reward));
+    VideoReward::iIndex = 1;
     for (Note::NOTE n : {Note::NOTE::no_gem, Note::NOTE::reset_game, Note::NOTE::no_enought_star,
                          Note::NOTE::no_enought_star_to_upgrade}) {
       Show(POP_UP::note);
