@@ -3,6 +3,8 @@
 #include "audio/TheSoundManager.h"
 #include "battle/MainCode_Gameplay.h"
 #include "host/VideoBreak.h"
+#include "progress/MainCode_Upgrade.h"
+#include "progress/MainCode_Weapon.h"
 #include "shell/Pause.h"
 #include "shell/TheTutorialManager.h"
 #include "shell/TheUiManager.h"
@@ -66,6 +68,18 @@ void BackKey::Back() {
     ui->HidePopup(topPopup);
     return;
   }
-  if (ui->CURRENT_SCENE == TheUiManager::SCENE::Gameplay && MainCode_Gameplay::Instance)
-    MainCode_Gameplay::Instance->SetButtonUI(MainCode_Gameplay::Instance->buPause);
+  // With no popup open, the screens that have a back button go back as it does.
+  switch (ui->CURRENT_SCENE) {
+    case TheUiManager::SCENE::Gameplay:
+      if (MainCode_Gameplay* game = MainCode_Gameplay::Instance) game->SetButtonUI(game->buPause);
+      break;
+    case TheUiManager::SCENE::Weapon:
+      if (MainCode_Weapon* armory = MainCode_Weapon::Instance) armory->SetButton(armory->buBack);
+      break;
+    case TheUiManager::SCENE::Upgrade:
+      if (MainCode_Upgrade* board = MainCode_Upgrade::Instance) board->SetButton(board->buBack);
+      break;
+    default:
+      break;  // the map handles its own key (it also closes its difficulty popup)
+  }
 }

@@ -45,7 +45,7 @@ Shop::IAP_GEM AddPackCard(Transform* panel, ShopData* pack, int number, Vector2 
   picture->raycastTarget = false;
   Image* gem = UiKit::AddImage(c, "Gem", "icon/gem", {36, 18}, {50, 50}, Color::Bytes(63, 208, 240));
   gem->raycastTarget = false;
-  row.txtValue = UiKit::AddText(c, "txtValue", "", {136, 18}, {160, 60}, 42, TextAlign::MiddleLeft);
+  row.txtValue = UiKit::AddText(c, "txtValue", "", {136, 18}, {160, 60}, 38, TextAlign::MiddleLeft);
   row.txtValue->color = Color::Bytes(150, 236, 255);
   row.buBuy = AddVideoButton(c, "buBuy", "", {0, -112}, {260, 88});
   row.txtPrice = UiKit::ButtonLabel(row.buBuy);

@@ -50,6 +50,13 @@ Button* AddGiftCard(Transform* panel, int k, REWARD kind, Vector2 at) {
   Image* gift = UiKit::AddImage(c, "Gift", "shop/gift_" + n, {0, 55}, {190, 190});
   gift->raycastTarget = false;
   UiKit::AddText(c, "Items", ContentOf(kind), {0, -118}, {300, 180}, 34);
+  // Over a pack already claimed this run.
+  Image* claimed = UiKit::AddImage(c, "Claimed", "ui/panel_dark", {0, 0}, kCard, Color(0, 0, 0, 0.5f));
+  claimed->raycastTarget = false;
+  UiKit::AddImage(claimed->transform(), "Stamp", "publisher/stamp", {0, 40}, {200, 200}, Color::Bytes(216, 50, 44))
+      ->raycastTarget = false;
+  UiKit::AddText(claimed->transform(), "Text", "已领取", {0, -110}, {280, 70}, 46);
+  claimed->gameObject()->SetActive(false);
   return b;
 }
 

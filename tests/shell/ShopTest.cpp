@@ -190,7 +190,8 @@ TEST(Shop, FreeGemButtonHidesItselfButItsVideoGrantsTheFreeGems) {
   }
 }
 
-// Button k's face and video mark: lit for the pack to claim next, else grey and hidden.
+// Button k's face and video mark: lit for the pack to claim next, else grey and hidden;
+// the packs before it (claimed this run) stamped.
 void ExpectLit(VideoReward* v, int lit) {
   Button* buttons[] = {v->buWacthAds1, v->buWacthAds2, v->buWacthAds3, v->buWacthAds4};
   for (int k = 1; k <= 4; ++k) {
@@ -200,6 +201,7 @@ void ExpectLit(VideoReward* v, int lit) {
     Image* mark = b->transform()->children().front()->gameObject()->GetComponent<Image>();
     ASSERT_NE(mark, nullptr) << "the first child is the video mark";
     EXPECT_EQ(mark->color, k == lit ? Color::White() : Color(1, 1, 1, 0));
+    EXPECT_EQ(b->transform()->Find("Claimed")->gameObject()->activeSelf(), k < VideoReward::iIndex);
   }
 }
 
