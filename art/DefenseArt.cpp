@@ -46,6 +46,8 @@ void PaintHome(cairo_t* cr, double w, double h) {
   while (y > 10) {
     double s = Near(y, h);
     double bh = 44 * s;
+    // The stack ends with the last bag that fits under the picture's top.
+    if (y - (row % 6 == 4 ? 80 * s : bh) < 3) break;
     if (row % 6 == 4) {
       Crate(cr, w / 2, y - 40 * s, s);
       y -= 82 * s;
@@ -71,7 +73,9 @@ void PaintMetal(cairo_t* cr, double w, double h) {
   int i = 0;
   while (y > 10) {
     double s = Near(y, h);
-    double ph = 130 * s, pw = 96 * s + 10;
+    // The top plate is as tall as the room left, so it ends in a rounded top.
+    double ph = std::min(130 * s, y - 4), pw = 96 * s + 10;
+    if (ph < 30 * s) break;
     double x = w / 2 - pw / 2 + ((i % 2) ? 5 : -5);
     RoundedRect(cr, x, y - ph, pw, ph, 5);
     FillShadedDir(cr, Hex(0x8d99a6), x, 0, x + pw, 0, 4);

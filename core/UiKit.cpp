@@ -74,17 +74,37 @@ Image* AddPanel(Transform* parent, std::string name, Vector2 pos, Vector2 size, 
                   dark ? kPanelDarkTint : kPanelTint);
 }
 
+namespace {
+// The nearest picture above is a light panel's face.
+bool OnLightPanel(const Transform* t) {
+  for (; t; t = t->parent())
+    if (auto* img = t->gameObject()->GetComponent<Image>(); img && img->color.a > 0.5f)
+      return img->sprite && img->sprite->name == "ui/panel";
+  return false;
+}
+}  // namespace
+
 Text* AddText(Transform* parent, std::string name, std::string text, Vector2 pos, Vector2 size, float fontSize,
               TextAlign align) {
   Text* t = Child(parent, std::move(name), pos, size)->AddComponent<Text>();
   t->text = std::move(text);
   t->fontSize = fontSize;
   t->alignment = align;
-  t->color = kTextColor;
   t->bold = true;
-  t->outline = kOutlineColor;
-  t->outlineWidth = 2;
+  if (OnLightPanel(parent)) {
+    t->color = kInkColor;
+  } else {
+    t->color = kTextColor;
+    t->outline = kOutlineColor;
+    t->outlineWidth = kTextOutline;
+  }
   return t;
+}
+
+void Lettered(Text* t, float outlineWidth) {
+  t->color = kTextColor;
+  t->outline = kOutlineColor;
+  t->outlineWidth = outlineWidth;
 }
 
 Button* AddButton(Transform* parent, std::string name, std::string label, Vector2 pos, Tone tone, Vector2 size) {
@@ -143,7 +163,7 @@ PopupFrame AddPopupFrame(Transform* parent, std::string name, std::string title,
   // Below the frame's top border, clear of the close button.
   f.title = AddText(p, "Title", std::move(title), {0, size.y / 2 - 110}, {size.x - 2 * kCloseSize.x - 80, 100},
                     kTitleFont);
-  f.title->outlineWidth = kTitleOutline;
+  Lettered(f.title, kTitleOutline);
   if (withClose) {
     // Over the panel's top-right corner, the usual place for a close button.
     Vector2 at{size.x / 2 - 30, size.y / 2 - 30};

@@ -29,7 +29,11 @@ inline constexpr float kTitleFont = 64;
 inline constexpr float kButtonFont = 46;
 inline constexpr float kBodyFont = 40;
 inline constexpr Color kTextColor = Color::White();
+// Text laid straight on a light panel (the cream face of "ui/panel") is dark ink
+// without an outline: white on cream does not read.
+inline constexpr Color kInkColor = Color::Bytes(74, 46, 22);
 inline constexpr Color kOutlineColor = Color::Bytes(28, 22, 18);
+inline constexpr float kTextOutline = 3;  // thinner does not hold white text on a light picture
 inline constexpr float kButtonOutline = 3;
 inline constexpr float kTitleOutline = 4;
 inline constexpr float kDimmerAlpha = 0.65f;
@@ -56,9 +60,12 @@ Image* AddImage(Transform* parent, std::string name, std::string_view sprite, Ve
                 Color fallback = Color::White());
 // A 9-slice panel: "ui/panel", or "ui/panel_dark" when dark.
 Image* AddPanel(Transform* parent, std::string name, Vector2 pos, Vector2 size, bool dark = false);
-// Bold white text with a dark outline unless told otherwise.
+// Bold white text with a dark outline unless told otherwise; dark ink (kInkColor)
+// when the nearest picture it is laid on is a light panel.
 Text* AddText(Transform* parent, std::string name, std::string text, Vector2 pos, Vector2 size,
               float fontSize = kBodyFont, TextAlign align = TextAlign::MiddleCenter);
+// White with a dark outline, whatever lies under it (a title on its ribbon).
+void Lettered(Text* text, float outlineWidth = kButtonOutline);
 // A button image with a child label text (bold white, dark outline).
 Button* AddButton(Transform* parent, std::string name, std::string label, Vector2 pos, Tone tone = Tone::Green,
                   Vector2 size = kButtonSize);

@@ -56,6 +56,7 @@ Text* Counter(Transform* parent, std::string name, std::string_view icon, std::s
   UiKit::AddPanel(T(node), "Back", {0, 0}, {420, 104}, true)->raycastTarget = false;
   UiKit::AddImage(T(node), "Icon", icon, {-160, 0}, {96, 96})->raycastTarget = false;
   Text* value = UiKit::AddText(T(node), "Value", "0", {-10, 0}, {200, 90}, 52);
+  UiKit::Lettered(value);  // on the dark back, not on the panel
   Image* plus = UiKit::AddImage(T(node), std::move(plusName), "icon/plus", {160, 0}, {88, 88});
   Button* b = plus->gameObject()->AddComponent<Button>();
   b->targetGraphic = plus;
@@ -77,8 +78,7 @@ Button* Tile(Transform* parent, std::string name, std::string label, std::string
 // The claim box of a reward: double or single.
 SceneObject* ClaimBox(Transform* parent, std::string title, std::string line) {
   UiKit::PopupFrame f = Box(parent, "领取", std::move(title), {900, 560}, false);
-  Text* t = UiKit::AddText(T(f.panel), "Text金币", std::move(line), {0, 50}, {760, 120}, 60);
-  t->color = Color::Bytes(255, 222, 96);
+  UiKit::AddText(T(f.panel), "Text金币", std::move(line), {0, 50}, {760, 120}, 60);
   Button* twice = UiKit::AddButton(T(f.panel), "双倍领取", "双倍领取", {-190, -150}, Tone::Green, {340, 120});
   Button* once = UiKit::AddButton(T(f.panel), "单倍领取", "单倍领取", {190, -150}, Tone::Blue, {340, 120});
   Sound(twice, SOUND::ui_purchase);
@@ -152,8 +152,8 @@ void BuildStamina(Transform* panel) {
   Button* bh = home->gameObject()->AddComponent<Button>();
   bh->targetGraphic = home;
   Sound(bh, SOUND::ui_click_back);
-  UiKit::AddText(T(frame), "Title", "体力补给", {0, 250}, {700, 100}, UiKit::kTitleFont)->outlineWidth =
-      UiKit::kTitleOutline;
+  UiKit::Lettered(UiKit::AddText(T(frame), "Title", "体力补给", {0, 250}, {700, 100}, UiKit::kTitleFont),
+                  UiKit::kTitleOutline);
   UiKit::AddImage(T(frame), "Icon", "icon/energy", {0, 80}, {170, 170})->raycastTarget = false;
   UiKit::AddText(T(frame), "Hint", "体力每两分钟恢复一点，最多恢复到10点", {0, -40}, {1000, 64}, 38);
   Button* video = UiKit::AddButton(T(frame), "视频体力", "看视频 +5体力", {-250, -200}, Tone::Green, {440, 130});

@@ -108,6 +108,8 @@ void CheckIn::Track::Init(int day) {
   const bool today = IsToday();
   Show(objNote, today);
   Show(objRay, today);
+  // Days before today are done: collected, or lost for good when missed.
+  Show(objPast, Instance && iDay < Instance->iCurrentDay);
   if (imaIcon) imaIcon->color = today ? Color::White() : Color::Gray();
   if (buGetReward) {
     const float s = today ? kTodayScale : kOtherScale;

@@ -18,6 +18,7 @@ class CheckIn : public Component {
     RewardData* m_reward = nullptr;
     SceneObject* objNote = nullptr;
     SceneObject* objRay = nullptr;
+    SceneObject* objPast = nullptr;  // the mark of a day gone by (taken or missed)
     Image* imaIcon = nullptr;
     Text* txtValue = nullptr;
     Text* txtDay = nullptr;

@@ -12,8 +12,8 @@ SceneObject* BuildAboutUsPopup(Transform* canvas) {
   about->imaLogo->preserveAspect = true;
   about->imaLogo->raycastTarget = false;
   // The emblem's plaque carries the name.
-  UiKit::AddText(about->imaLogo->transform(), "Name", "坚守防线", {0, -30}, {300, 60}, 40)->outlineWidth =
-      UiKit::kButtonOutline;
+  UiKit::Lettered(UiKit::AddText(about->imaLogo->transform(), "Name", "坚守防线", {0, -30}, {300, 60}, 40),
+                  UiKit::kButtonOutline);
   about->txtContent = UiKit::AddText(p, "txtContent", "", {0, -105}, {960, 110}, 36);
   about->buResetGame = UiKit::AddButton(p, "buResetGame", "重置游戏", {-200, -250}, UiKit::Tone::Red, {340, 120});
   about->buMoregame = UiKit::AddButton(p, "buMoregame", "更多游戏", {200, -250}, UiKit::Tone::Blue, {340, 120});

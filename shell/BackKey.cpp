@@ -2,6 +2,9 @@
 
 #include "audio/TheSoundManager.h"
 #include "battle/MainCode_Gameplay.h"
+#include "host/VideoBreak.h"
+#include "progress/MainCode_Upgrade.h"
+#include "progress/MainCode_Weapon.h"
 #include "shell/Pause.h"
 #include "shell/TheTutorialManager.h"
 #include "shell/TheUiManager.h"
@@ -37,6 +40,11 @@ Routine BackKey::IeWatch() {
 }
 
 void BackKey::Back() {
+  // A video over the screen is what Esc leaves first (it then pays nothing).
+  if (VideoBreak::Instance && VideoBreak::Instance->IsPlaying()) {
+    VideoBreak::Instance->Close();
+    return;
+  }
   TheUiManager* ui = TheUiManager::Instance;
   if (!ui || ui->bLoadingScene) return;
   // A tutorial step waits for its own target.
@@ -60,6 +68,18 @@ void BackKey::Back() {
     ui->HidePopup(topPopup);
     return;
   }
-  if (ui->CURRENT_SCENE == TheUiManager::SCENE::Gameplay && MainCode_Gameplay::Instance)
-    MainCode_Gameplay::Instance->SetButtonUI(MainCode_Gameplay::Instance->buPause);
+  // With no popup open, the screens that have a back button go back as it does.
+  switch (ui->CURRENT_SCENE) {
+    case TheUiManager::SCENE::Gameplay:
+      if (MainCode_Gameplay* game = MainCode_Gameplay::Instance) game->SetButtonUI(game->buPause);
+      break;
+    case TheUiManager::SCENE::Weapon:
+      if (MainCode_Weapon* armory = MainCode_Weapon::Instance) armory->SetButton(armory->buBack);
+      break;
+    case TheUiManager::SCENE::Upgrade:
+      if (MainCode_Upgrade* board = MainCode_Upgrade::Instance) board->SetButton(board->buBack);
+      break;
+    default:
+      break;  // the map handles its own key (it also closes its difficulty popup)
+  }
 }

@@ -42,6 +42,15 @@ CheckIn::Track BuildTrack(Transform* page, int i) {
   note->raycastTarget = false;
   UiKit::AddText(note->transform(), "Text", "今日", {0, 3}, {140, 56}, 34);
   t.objNote = note->gameObject();
+
+  // A day gone by: the cell shaded and stamped.
+  Image* past = UiKit::AddImage(c, "objPast", "ui/panel_dark", {0, 0}, kCell, Color(0, 0, 0, 0.55f));
+  past->raycastTarget = false;
+  UiKit::AddImage(past->transform(), "Stamp", "publisher/stamp", {0, 10}, {170, 170}, Color::Bytes(216, 50, 44))
+      ->raycastTarget = false;
+  UiKit::AddText(past->transform(), "Text", "已过", {0, -128}, {200, 64}, 42);
+  t.objPast = past->gameObject();
+  t.objPast->SetActive(false);
   return t;
 }
 }  // namespace

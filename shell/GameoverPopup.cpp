@@ -14,7 +14,7 @@ SceneObject* BuildGameoverPopup(Transform* canvas) {
   Image* ribbon =
       UiKit::AddImage(p, "Ribbon", "ui/ribbon_gray", {0, 290}, {820, 220}, Color::Bytes(107, 114, 128));
   ribbon->raycastTarget = false;
-  UiKit::AddText(p, "Title", "失败", {0, 260}, {520, 100}, UiKit::kTitleFont)->outlineWidth = UiKit::kTitleOutline;
+  UiKit::Lettered(UiKit::AddText(p, "Title", "失败", {0, 260}, {520, 100}, UiKit::kTitleFont), UiKit::kTitleOutline);
   UiKit::AddText(p, "txtMessage", "防线失守了!", {0, 80}, {800, 90}, 52);
 
   g->buShop = UiKit::AddButton(p, "buShop", "商店", {-285, -170}, UiKit::Tone::Blue, {250, 120});

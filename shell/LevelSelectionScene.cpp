@@ -137,7 +137,7 @@ void BuildDifficultyPopup(Controller* c, Transform* root) {
   Image* ribbon = UiKit::AddImage(p, "Ribbon", "ui/ribbon", {0, 380}, {760, 204}, Color::Bytes(232, 162, 30));
   ribbon->raycastTarget = false;
   d.txtLevel = UiKit::AddText(p, "txtLevel", "关卡 1", {0, 396}, {520, 100}, UiKit::kTitleFont);
-  d.txtLevel->outlineWidth = UiKit::kTitleOutline;
+  UiKit::Lettered(d.txtLevel, UiKit::kTitleOutline);  // on its ribbon
 
   Image* close = UiKit::AddImage(p, "buClose", "ui/close", {kPanel.x / 2 - 40, kPanel.y / 2 - 40}, UiKit::kCloseSize,
                                  UiKit::ToneTint(UiKit::Tone::Red));

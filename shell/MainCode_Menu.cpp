@@ -12,6 +12,9 @@ void MainCode_Menu::Start() {
   MusicManager::Play();
   if (TheUiManager::Instance) TheUiManager::Instance->SetCameraForPopupCanvas(Camera::main());
   if (objLogoGame) objLogoGame->SetActive(false);
+  // The play button comes with the logo, when the bar is full: a button that works
+  // while the game still says it is loading tells the player nothing.
+  if (buPlay) buPlay->gameObject()->SetActive(false);
 }
 
 void MainCode_Menu::Update() {
@@ -23,6 +26,7 @@ void MainCode_Menu::Update() {
     bLoaded_ = true;
     if (objLoadingPopup) objLoadingPopup->SetActive(false);
     if (objLogoGame) objLogoGame->SetActive(true);
+    if (buPlay) buPlay->gameObject()->SetActive(true);
   }
 }
 

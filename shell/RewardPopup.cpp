@@ -17,13 +17,13 @@ SceneObject* BuildRewardPopup(Transform* canvas) {
   Transform* p = panel->transform();
   Image* ribbon = UiKit::AddImage(p, "Ribbon", "ui/ribbon", {0, 300}, {820, 220}, Color::Bytes(232, 162, 30));
   ribbon->raycastTarget = false;
-  UiKit::AddText(p, "Title", "奖励", {0, 270}, {520, 100}, UiKit::kTitleFont)->outlineWidth = UiKit::kTitleOutline;
+  UiKit::Lettered(UiKit::AddText(p, "Title", "奖励", {0, 270}, {520, 100}, UiKit::kTitleFont), UiKit::kTitleOutline);
 
   vr->imaIcon = UiKit::AddImage(p, "imaIcon", "", {0, 95}, {190, 190});
   vr->imaIcon->preserveAspect = true;
   vr->imaIcon->raycastTarget = false;
   vr->imaIcon->gameObject()->SetActive(false);  // until a reward is shown
-  vr->txtContent = UiKit::AddText(p, "txtContent", "", {0, -55}, {820, 100}, 48);
+  vr->txtContent = UiKit::AddText(p, "txtContent", "", {0, -55}, {860, 100}, 42);
 
   vr->buReceive = UiKit::AddButton(p, "buReceive", "领取", {-190, -215}, UiKit::Tone::Green, {340, 120});
   vr->buX2Gem = UiKit::AddButton(p, "buX2Gem", "双倍", {190, -215}, UiKit::Tone::Blue, {340, 120});

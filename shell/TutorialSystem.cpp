@@ -19,7 +19,7 @@ constexpr float kUiPixelsPerUnit = 100;  // a canvas is scaled by 0.01
 constexpr float kRingMin = 150;           // small targets still get a ring that shows
 constexpr Vector2 kHalfScreen{960, 540};
 constexpr float kHintFont = 42;
-constexpr float kHintPadding = 80;  // the bubble's rim and some air around the text
+constexpr float kHintPadding = 110;  // the bubble's rim and some air around the text
 constexpr float kHintLine = 110;    // the bubble's height for one line
 
 bool UnderCanvas(const Transform* t) {
@@ -338,8 +338,11 @@ StepTutorial* BuildStep(World& w, Transform* group, const TutorialStepSpec& entr
     bubble->type = Image::Type::Sliced;
     bubble->raycastTarget = false;
     Text* t = UiKit::AddText(&bubble->gameObject()->transform, "Hint", entry.hint, {0, 0},
-                             {size.x - kHintPadding / 2, size.y - 20}, kHintFont);
-    t->color = Color::Bytes(70, 44, 20);
+                             {size.x - kHintPadding / 3, size.y - 20}, kHintFont);
+    // Dark ink on the light bubble.
+    t->color = UiKit::kInkColor;
+    t->outline = Color::Clear();
+    t->outlineWidth = 0;
     anchor->bubble = &bubble->gameObject()->transform;
   }
   // Last, so the hand is drawn over the hint.

@@ -48,12 +48,15 @@ void AddHeader(Transform* root, MainCode_Upgrade* screen) {
   ribbon->raycastTarget = false;
   UiKit::AddText(root, "Title", "升级", {-20, 478}, {400, 100}, 68)->outlineWidth = UiKit::kTitleOutline;
 
-  Image* counter = UiKit::AddPanel(root, "StarCounter", {720, 475}, {380, 104}, true);
+  // Stars in use on the board out of all the stars won: said in words, since "10/57"
+  // alone reads as ten to spend.
+  Image* counter = UiKit::AddPanel(root, "StarCounter", {680, 475}, {500, 104}, true);
   Transform* c = counter->transform();
-  Image* star = UiKit::AddImage(c, "Star", "icon/star", {-130, 0}, {84, 84}, Color::Bytes(255, 206, 60));
+  UiKit::AddText(c, "Caption", "已用/获得", {-158, 0}, {160, 80}, 30);
+  Image* star = UiKit::AddImage(c, "Star", "icon/star", {-38, 0}, {76, 76}, Color::Bytes(255, 206, 60));
   star->raycastTarget = false;
   screen->sprStar = star->sprite;
-  screen->txtStar_Yellow = UiKit::AddText(c, "txtStar_Yellow", "0/0", {40, 2}, {240, 90}, 58);
+  screen->txtStar_Yellow = UiKit::AddText(c, "txtStar_Yellow", "0/0", {116, 2}, {210, 90}, 54);
   screen->txtStar_Yellow->color = Color::Bytes(255, 214, 80);
 }
 
@@ -106,13 +109,15 @@ void AddBoardInfo(Transform* root, MainCode_Upgrade* screen) {
   board.imaIcon = UiKit::AddImage(p, "imaIcon", "", {0, 150}, {210, 210});
   board.imaIcon->preserveAspect = true;
   board.imaIcon->raycastTarget = false;
-  board.txtContent = UiKit::AddText(p, "txtContent", "", {0, -35}, {460, 110}, 44);
+  // The longest line ("木屋防线耐久 +25%") stays clear of the frame.
+  board.txtContent = UiKit::AddText(p, "txtContent", "", {0, -35}, {420, 110}, 38);
 
   UiKit::AddText(p, "Cost", "需要", {-110, -140}, {140, 70}, 42, TextAlign::MiddleRight);
   board.imaStar = UiKit::AddImage(p, "imaStar", "", {0, -140}, {70, 70}, Color::Bytes(255, 206, 60));
   board.imaStar->sprite = screen->sprStar;
   board.imaStar->raycastTarget = false;
   board.txtValueStar = UiKit::AddText(p, "txtValueStar", "", {105, -140}, {120, 70}, 52, TextAlign::MiddleLeft);
+  UiKit::Lettered(board.txtValueStar);
   board.txtValueStar->color = Color::Bytes(255, 214, 80);
 
   board.buUpgrade = UiKit::AddButton(p, "buUpgrade", "升级", {-120, -290}, UiKit::Tone::Green, {220, 116});

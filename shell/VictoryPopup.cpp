@@ -18,7 +18,7 @@ SceneObject* BuildVictoryPopup(Transform* canvas) {
   Transform* p = panel->transform();
   Image* ribbon = UiKit::AddImage(p, "Ribbon", "ui/ribbon", {0, 330}, {820, 220}, Color::Bytes(232, 162, 30));
   ribbon->raycastTarget = false;
-  UiKit::AddText(p, "Title", "胜利", {0, 300}, {520, 100}, UiKit::kTitleFont)->outlineWidth = UiKit::kTitleOutline;
+  UiKit::Lettered(UiKit::AddText(p, "Title", "胜利", {0, 300}, {520, 100}, UiKit::kTitleFont), UiKit::kTitleOutline);
 
   v->txtLevel = UiKit::AddText(p, "txtLevel", "关卡 1", {0, 175}, {600, 80}, 52);
 

@@ -45,6 +45,7 @@ void VideoReward::SetUp() {
     if (Image* face = b->targetGraphic ? b->targetGraphic : b->GetComponent<Image>())
       face->color = k == current ? Color::White() : Color::Gray();
     if (Image* mark = FirstChildImage(b)) mark->color = k == current ? Color::White() : Color(1, 1, 1, 0);
+    if (Transform* claimed = b->transform()->Find("Claimed")) claimed->gameObject()->SetActive(k < iIndex);
   }
 }
 

@@ -43,8 +43,8 @@ void BuildSupportDetail(Transform* tab, MainCode_Weapon::MainPanelSupport& p) {
   p.txtName->outlineWidth = UiKit::kTitleOutline;
   p.imaMainIcon = AddPicture(d, "imaMainIcon", "", {-205, 70}, {220, 220});
   p.txtValue = UiKit::AddText(d, "txtValue", "", {-205, -88}, {300, 60}, 48);
-  p.txtContent = UiKit::AddText(d, "txtContent", "", {190, 130}, {440, 60}, 32);
-  UiKit::AddText(d, "Hint", "威力在升级面板提升", {190, 30}, {440, 50}, 28)->color = Color::Bytes(255, 226, 150);
+  p.txtContent = UiKit::AddText(d, "txtContent", "", {190, 130}, {440, 60}, 30);
+  UiKit::AddText(d, "Hint", "威力在升级面板提升", {190, 30}, {440, 50}, 28);
   p.buBuy = AddPriceButton(d, "buBuy", "购买", {-180, kButtonRowY}, UiKit::Tone::Green, p.txtPriceToBuy);
   p.buUpgrade = UiKit::AddButton(d, "buUpgrade", "升级", {180, kButtonRowY}, UiKit::Tone::Blue, kPriceButtonSize);
 }

@@ -30,11 +30,12 @@ Button* AddPriceButton(Transform* parent, std::string name, std::string label, V
   if (Text* l = UiKit::ButtonLabel(b)) {
     l->transform()->localPosition = {0, 24, 0};
     l->transform()->size = {kPriceButtonSize.x - 40, 56};
-    l->fontSize = 42;
+    l->fontSize = 40;
   }
-  AddPicture(t, "Gem", "icon/gem", {-52, -26}, {46, 46});
+  // Over the button's lower lip, not on it.
+  AddPicture(t, "Gem", "icon/gem", {-52, -20}, {44, 44});
   // Left-aligned just right of the gem.
-  price = UiKit::AddText(t, "Price", "0", {38, -26}, {120, 46}, 36, TextAlign::MiddleLeft);
+  price = UiKit::AddText(t, "Price", "0", {38, -20}, {120, 44}, 34, TextAlign::MiddleLeft);
   return b;
 }
 

@@ -96,6 +96,9 @@ struct SdlPlatform::Impl {
   bool quit = false;
   bool focus = true;
   bool fullscreen = false;
+  // Fullscreen made by hand (no window manager): the window's place to go back to.
+  bool byHand = false;
+  SDL_Rect windowed{0, 0, 0, 0};
   bool capture = false;
   // The captured frame (window mode): RGBA rows.
   std::vector<uint8_t> frame;
@@ -129,14 +132,13 @@ struct SdlPlatform::Impl {
       why = std::string("video driver '") + driver + "' shows nothing";
       return false;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Windowed first: fullscreen is switched on below, the way F11 does it.
     window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                              config.height, flags);
+                              config.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
       why = SDL_GetError();
       return false;
     }
-    fullscreen = config.fullscreen;
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer = SDL_CreateRenderer(window, -1, rflags);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -252,6 +254,7 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
   m.draw = std::make_unique<SdlDraw>(m.renderer, config.fontPath);
   if (config.audio) m.audio = std::make_unique<SdlAudio>();
   m.ok = true;
+  if (windowed && config.fullscreen) SetFullscreen(true);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -289,9 +292,35 @@ double SdlPlatform::Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter() - impl_->start) / impl_->frequency;
 }
 
+// SDL's desktop fullscreen asks the window manager to resize the window. Without one
+// (a bare X server, a kiosk) nothing happens, yet SDL reports the screen's size and
+// the picture is drawn for the screen into the old window, cropped, even after the
+// way back. A window with no frame from a manager gets the screen by hand instead:
+// borderless, moved and sized over its display, which an X server does at once.
 void SdlPlatform::SetFullscreen(bool on) {
   Impl& m = *impl_;
   if (!m.window || on == m.fullscreen) return;
+  if (on) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool framed = SDL_GetWindowBordersSize(m.window, &top, &left, &bottom, &right) == 0 &&
+                        (top | left | bottom | right) != 0;
+    SDL_Rect screen;
+    if (!framed && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &screen) == 0) {
+      SDL_GetWindowPosition(m.window, &m.windowed.x, &m.windowed.y);
+      SDL_GetWindowSize(m.window, &m.windowed.w, &m.windowed.h);
+      SDL_SetWindowBordered(m.window, SDL_FALSE);
+      SDL_SetWindowPosition(m.window, screen.x, screen.y);
+      SDL_SetWindowSize(m.window, screen.w, screen.h);
+      m.byHand = m.fullscreen = true;
+      return;
+    }
+  } else if (m.byHand) {
+    SDL_SetWindowBordered(m.window, SDL_TRUE);
+    SDL_SetWindowSize(m.window, m.windowed.w, m.windowed.h);
+    SDL_SetWindowPosition(m.window, m.windowed.x, m.windowed.y);
+    m.byHand = m.fullscreen = false;
+    return;
+  }
   if (SDL_SetWindowFullscreen(m.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
     m.fullscreen = on;
   else

@@ -142,6 +142,21 @@ TEST_F(ArtTest, PaintedSpritesHaveVisiblePixels) {
   }
 }
 
+// A picture that stands on its foot (the lines, the zombies' items) ends inside its
+// sprite: nothing is cut flat by the top edge.
+TEST_F(ArtTest, StandingPicturesAreNotCutByTheirTopEdge) {
+  art::PrepareArt(true);
+  for (const char* name : {"defense/home", "defense/metal", "defense/thorn"}) {
+    const Sprite* s = SpriteAtlas::Find(name);
+    ASSERT_NE(s, nullptr) << name;
+    const engine::AtlasPage& page = SpriteAtlas::Page(s->page);
+    int cut = 0;
+    for (int x = 0; x < static_cast<int>(s->w); ++x)
+      cut += (page.pixels[static_cast<size_t>(s->y) * page.width + s->x + x] >> 24) >= 128;
+    EXPECT_EQ(cut, 0) << name << ": opaque pixels along the top row";
+  }
+}
+
 // Grey icons (locked, not bought) keep the shape of their source exactly and carry
 // no colour.
 TEST_F(ArtTest, GrayCopiesAreGreyWithTheSourceShape) {

@@ -75,17 +75,27 @@ TEST_F(BattleTest, SpawnTimetableAndTheBarOverAThreeWaveLevel) {
   EXPECT_TRUE(TheUiManager::Instance->isShowing(PopupId::victory));
 }
 
-TEST_F(BattleTest, TheLastWaveShowsItsBannerAndDrumOnce) {
-  Start(UseLevel(2, false));
+// The banner and the drum come with the last wave, and so does a fresh battle track:
+// the waves before it keep the track that is playing.
+TEST_F(BattleTest, TheLastWaveShowsItsBannerAndDrumOnceAndRestartsTheMusic) {
+  Start(UseLevel(3, false));
+  auto trackStarts = [&] {
+    int n = 0;
+    for (const auto& p : game.platform.audio().played) n += p.track;
+    return n;
+  };
   HitStartTarget();
-  for (int i = 0; i < 60 * 60 && Level()->iCurrentWave < 1; ++i) {
+  game.platform.audio().Clear();
+  for (int i = 0; i < 60 * 90 && Level()->iCurrentWave < 2; ++i) {
     game.Frame();
     KillAll();
   }
   game.Frame();
-  EXPECT_EQ(Game()->txtWave->text, "波: 2/2");
+  const int starts = trackStarts();
+  EXPECT_EQ(Game()->txtWave->text, "波: 3/3");
   EXPECT_TRUE(Game()->objLastWave->activeSelf() || Game()->objLastWave->GetComponent<TimeLife>());
   EXPECT_EQ(game.platform.audio().CountOf("sfx_drum"), 1);
+  EXPECT_EQ(starts, 1) << "waves 1 and 2 keep the track; the last wave starts one";
 }
 
 TEST_F(BattleTest, TheBossComesOnceBesideTheThirdZombieOfTheLastWave) {

@@ -75,7 +75,7 @@ TEST(CheckIn, TheCalendarHoldsThirtySixDaysInOrder) {
   EXPECT_EQ(CheckIn::CalendarOf(some), (std::vector<RewardData*>{days[0], days[1]}));
 }
 
-TEST(CheckIn, OpensOnThePageOfTodayAndMarksItsCell) {
+TEST(CheckIn, OpensOnThePageOfTodayAndMarksItsCellAndThePastDays) {
   struct Case {
     int day;
     const char* page;
@@ -102,6 +102,8 @@ TEST(CheckIn, OpensOnThePageOfTodayAndMarksItsCell) {
       const CheckIn::Track& t = g.Cell(i);
       const bool today = !c.today.empty() && c.today[0] == i;
       EXPECT_EQ(t.objRay->activeSelf(), today);
+      // Days gone by carry their mark.
+      EXPECT_EQ(t.objPast->activeSelf(), t.iDay < c.day) << "day index " << t.iDay;
       EXPECT_FLOAT_EQ(t.buGetReward->transform()->localScale.x, today ? 1.1f : 0.98f);
       EXPECT_EQ(t.imaIcon->color, today ? Color::White() : Color::Gray());
       ASSERT_NE(t.m_reward, nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/MainCode_Gameplay.h"
+#include "progress/TheDataManager.h"
 #include "shell/TheTutorialManager.h"
 #include "shell/TheUiManager.h"
 #include "support/GameWorld.h"
@@ -65,6 +66,29 @@ TEST(BackKey, PausesARunningBattleAndResumesIt) {
   g.Escape();
   EXPECT_FALSE(BackKeyGame::Ui()->isShowing(POP_UP::pause));
   EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// The armory and the upgrade board go back to the map, as their back buttons do, the
+// map to the menu; a popup open over them closes first.
+TEST(BackKey, GoesBackFromTheScreensWithABackButton) {
+  using SCENE = TheUiManager::SCENE;
+  for (SCENE from : {SCENE::Weapon, SCENE::Upgrade, SCENE::LevelSelection}) {
+    SCOPED_TRACE(std::string(EnumName(from)));
+    BackKeyGame g;
+    TheDataManager::Instance->THE_DATA_PLAYER().SetStar(0, 1);
+    BackKeyGame::Ui()->LoadScene(from);
+    g.Seconds(1.5);
+    BackKeyGame::Ui()->HideAll();
+    BackKeyGame::Ui()->ShowPopup(POP_UP::shop);
+    g.Frame();
+    g.Escape();
+    EXPECT_FALSE(BackKeyGame::Ui()->isShowing(POP_UP::shop));
+    g.Seconds(1.0);
+    ASSERT_EQ(g.world.ActiveSceneName(), EnumName(from)) << "the first Esc only closes the popup";
+    g.Escape();
+    g.Seconds(1.0);
+    EXPECT_EQ(g.world.ActiveSceneName(), from == SCENE::LevelSelection ? "Menu" : "LevelSelection");
+  }
 }
 
 }  // namespace

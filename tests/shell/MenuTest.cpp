@@ -14,7 +14,7 @@ MainCode_Menu* Menu(testkit::TestWorld& tw) {
 }
 }  // namespace
 
-TEST(MenuScene, LoadingBarFillsForFiveSecondsThenTheLogoShows) {
+TEST(MenuScene, LoadingBarFillsForFiveSecondsThenTheLogoAndThePlayButtonShow) {
   MenuGame g;
   MainCode_Menu* menu = Menu(g);
   ASSERT_NE(menu, nullptr);
@@ -36,22 +36,25 @@ TEST(MenuScene, LoadingBarFillsForFiveSecondsThenTheLogoShows) {
     EXPECT_NEAR(menu->imaLoadingRender->fillAmount, s.fill, 0.02f);
     EXPECT_EQ(menu->objLogoGame->activeInHierarchy(), s.logo);
     EXPECT_EQ(menu->objLoadingPopup->activeInHierarchy(), !s.logo);
-    EXPECT_TRUE(menu->buPlay->gameObject()->activeInHierarchy());
+    EXPECT_EQ(menu->buPlay->gameObject()->activeInHierarchy(), s.logo);
   }
 }
 
-TEST(MenuScene, PlayOpensTheLevelMapBeforeAndAfterTheBarIsFull) {
-  for (double wait : {1.0, 6.0}) {
-    SCOPED_TRACE(wait);
-    MenuGame g;
-    g.Seconds(wait);
-    g.platform.audio().Clear();
-    g.TapObject(Menu(g)->buPlay->gameObject());
-    EXPECT_EQ(g.host.calls, std::vector<std::string>{"StartGame"});
-    EXPECT_EQ(g.Played("ui_click_next"), 1);
-    g.Seconds(0.7);
-    EXPECT_EQ(g.world.ActiveSceneName(), "LevelSelection");
-  }
+TEST(MenuScene, PlayOpensTheLevelMapOnceTheBarIsFull) {
+  MenuGame g;
+  g.Seconds(1.0);
+  // Where the button will be: nothing answers yet.
+  g.Tap(testkit::TestWorld::CenterOf(Menu(g)->buPlay->transform()));
+  g.Seconds(0.7);
+  EXPECT_EQ(g.world.ActiveSceneName(), "Menu");
+  EXPECT_TRUE(g.host.calls.empty());
+  g.Seconds(5.0);
+  g.platform.audio().Clear();
+  g.TapObject(Menu(g)->buPlay->gameObject());
+  EXPECT_EQ(g.host.calls, std::vector<std::string>{"StartGame"});
+  EXPECT_EQ(g.Played("ui_click_next"), 1);
+  g.Seconds(0.7);
+  EXPECT_EQ(g.world.ActiveSceneName(), "LevelSelection");
 }
 
 TEST(MenuScene, TheMenuAndItsPopupsDrawTheirOwnArt) {

@@ -85,6 +85,7 @@ TEST(Popups, TitledPopupsCloseThroughTheManager) {
 
 TEST(Popups, DimmerSwallowsTapsMeantForTheSceneBelow) {
   ShellWorld s(1920, 1080, true);
+  s.tw.Seconds(5.2);  // the play button shows with the logo
   SceneObject* play = s.tw.world.Find("buPlay");
   ASSERT_NE(play, nullptr);
   s.ui->ShowPopup(POP_UP::setting);

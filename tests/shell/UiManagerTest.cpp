@@ -207,7 +207,9 @@ TEST(UiManagerScenes, ShellScenesAreRegisteredAndTheirButtonsSwitchScenes) {
   EXPECT_EQ(cam->gameObject()->tag, "MainCamera");
   EXPECT_FLOAT_EQ(cam->orthographicSize, 5.4f);
 
-  // Each tap lands on the new scene through the cover uncovering it.
+  // Each tap lands on the new scene through the cover uncovering it; play shows
+  // once the loading bar is full.
+  s.tw.Seconds(5.2);
   tapButton("buPlay");
   s.tw.Seconds(0.7);
   EXPECT_EQ(s.tw.world.ActiveSceneName(), "LevelSelection");

@@ -15,11 +15,18 @@
 
 namespace testkit {
 
+// Programs that look at the pictures (the screen tour) paint the art; the others
+// keep sizes only. Set before the first world is made.
+inline bool& PaintArtInTests() {
+  static bool paint = false;
+  return paint;
+}
+
 inline bool PrepareOnce() {
   static bool ok = [] {
     std::string error;
     ResourceOptions o;
-    o.paintArt = false;
+    o.paintArt = PaintArtInTests();
     o.synthesizeSound = false;
     bool good = PrepareGameResources(o, error);
     if (!good) engine::Log::Error(error);
