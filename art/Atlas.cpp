@@ -166,6 +166,7 @@ void Collect() {
   RegisterUpgradeShopArt();
   RegisterPublisherArt();
   RegisterTutorialArt();
+  RegisterPadArt();
   RegisterCharacterArt();
   s.collecting = false;
 }

@@ -56,6 +56,7 @@ void RegisterArmoryArt();
 void RegisterUpgradeShopArt();
 void RegisterPublisherArt();
 void RegisterTutorialArt();
+void RegisterPadArt();
 
 // ---------------------------------------------------------------------------
 // Colours

@@ -230,7 +230,6 @@ int MainCode_Gameplay::StepsPerFrame() const {
 }
 
 void MainCode_Gameplay::Update() {
-  if (Input::GetKeyDown(Key::F) && TutorialAllowsInput()) ToggleSpeed();
   Time::SetStepsPerFrame(StepsPerFrame());
   if (Input::GetKeyDown(Key::Space)) {
     if (Time::timeScale() == 0) {

@@ -93,20 +93,35 @@ void TheSupportManager::Update() {
   if (!game) return;
   if (Input::GetMouseButton(0) && game->eInputType == INPUT_TYPE::using_support) {
     Camera* cam = m_MainCamera ? m_MainCamera : Camera::main();
+    Vector2 at = vInputOfPlayer;
     if (cam) {
       Vector3 w = cam->ScreenToWorldPoint(Input::mousePosition());
-      vInputOfPlayer = {w.x, w.y};
+      at = {w.x, w.y};
     }
-    if (m_tranOfPointOfSupport) {
-      m_tranOfPointOfSupport->SetPosition({vInputOfPlayer.x, vInputOfPlayer.y, 0});
-      m_tranOfPointOfSupport->localScale = Vector3::One();
-    }
+    MarkAt(at);
   }
-  if (Input::GetMouseButtonUp(0) && game->eInputType == INPUT_TYPE::using_support) {
-    game->eInputType = INPUT_TYPE::shooting;
-    if (m_tranOfPointOfSupport) m_tranOfPointOfSupport->localScale = {1.7f, 1.7f, 1};
-    if (!bSupporting) StartSupport(eCurrentSupport);
+  if (Input::GetMouseButtonUp(0) && game->eInputType == INPUT_TYPE::using_support) LetGo();
+}
+
+void TheSupportManager::MarkAt(Vector2 point) {
+  vInputOfPlayer = point;
+  if (m_tranOfPointOfSupport) {
+    m_tranOfPointOfSupport->SetPosition({vInputOfPlayer.x, vInputOfPlayer.y, 0});
+    m_tranOfPointOfSupport->localScale = Vector3::One();
   }
+}
+
+void TheSupportManager::LetGo() {
+  if (MainCode_Gameplay::Instance) MainCode_Gameplay::Instance->eInputType = INPUT_TYPE::shooting;
+  if (m_tranOfPointOfSupport) m_tranOfPointOfSupport->localScale = {1.7f, 1.7f, 1};
+  if (!bSupporting) StartSupport(eCurrentSupport);
+}
+
+void TheSupportManager::ThrowAt(Vector2 point) {
+  MainCode_Gameplay* game = MainCode_Gameplay::Instance;
+  if (!game || game->eInputType != INPUT_TYPE::using_support) return;
+  MarkAt(point);
+  LetGo();
 }
 
 void TheSupportManager::StartSupport(SUPPORT kind) { StartRoutine(IeStartSupport(kind)); }

@@ -43,6 +43,9 @@ class TheSupportManager : public Component {
   void UseSupport_Poison();
   void UseSupport_Bigbomb();
   void StartSupport(TheEnumManager::SUPPORT kind);
+  // A support being aimed let go at a world point at once, as a touch released there
+  // lets it go (a key or a pad button throws this way).
+  void ThrowAt(Vector2 point);
 
   void Awake() override;
   void Start() override;
@@ -51,6 +54,8 @@ class TheSupportManager : public Component {
 
  private:
   Routine IeStartSupport(TheEnumManager::SUPPORT kind);
+  void MarkAt(Vector2 point);
+  void LetGo();
 };
 
 // A thrown support flying along its arc; on landing it reports its kind and point.

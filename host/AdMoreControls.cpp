@@ -49,7 +49,7 @@ Transform* TopBox(Transform* under) {
 }  // namespace
 
 void AdMoreBackKey::Update() {
-  if (Input::GetKeyDown(Key::Escape)) Back();
+  if (Input::GetBackDown()) Back();
 }
 
 void AdMoreBackKey::Back() {

@@ -2,6 +2,7 @@
 
 #include "audio/TheSoundManager.h"
 #include "battle/MainCode_Gameplay.h"
+#include "core/ControlPress.h"
 #include "host/VideoBreak.h"
 #include "progress/MainCode_Upgrade.h"
 #include "progress/MainCode_Weapon.h"
@@ -35,8 +36,38 @@ void BackKey::OnEnable() { StartRoutine(IeWatch()); }
 Routine BackKey::IeWatch() {
   for (;;) {
     co_await NextFrame();
-    if (Input::GetKeyDown(Key::Escape)) Back();
+    if (Input::GetBackDown())
+      Back();
+    else if (Input::GetKeyDown(Key::P) || Input::GetPadButtonDown(PadButton::Start))
+      PauseKey();
   }
+}
+
+TheUiManager::POP_UP BackKey::TopPopup(SceneObject*& top) const {
+  top = nullptr;
+  POP_UP topPopup = POP_UP::loading;
+  for (const TheUiManager::PopUp& p : TheUiManager::Instance->LIST_POP_UP) {
+    if (p.ePopup == POP_UP::loading || !p.objPopup || !p.objPopup->activeInHierarchy()) continue;
+    if (!top || p.objPopup->transform.GetSiblingIndex() > top->transform.GetSiblingIndex()) {
+      top = p.objPopup;
+      topPopup = p.ePopup;
+    }
+  }
+  return topPopup;
+}
+
+// P and Start pause a battle as its pause button does, and close the pause popup.
+void BackKey::PauseKey() {
+  TheUiManager* ui = TheUiManager::Instance;
+  if (!ui || ui->bLoadingScene) return;
+  SceneObject* top = nullptr;
+  const POP_UP topPopup = TopPopup(top);
+  if (top) {
+    if (topPopup == POP_UP::pause) Back();
+    return;
+  }
+  if (ui->CURRENT_SCENE == TheUiManager::SCENE::Gameplay && MainCode_Gameplay::Instance)
+    PressLikeATap(MainCode_Gameplay::Instance->buPause);
 }
 
 void BackKey::Back() {
@@ -50,14 +81,7 @@ void BackKey::Back() {
   // A tutorial step waits for its own target.
   if (TheTutorialManager::Instance && TheTutorialManager::Instance->IsConducting()) return;
   SceneObject* top = nullptr;
-  POP_UP topPopup = POP_UP::loading;
-  for (const TheUiManager::PopUp& p : ui->LIST_POP_UP) {
-    if (p.ePopup == POP_UP::loading || !p.objPopup || !p.objPopup->activeInHierarchy()) continue;
-    if (!top || p.objPopup->transform.GetSiblingIndex() > top->transform.GetSiblingIndex()) {
-      top = p.objPopup;
-      topPopup = p.ePopup;
-    }
-  }
+  const POP_UP topPopup = TopPopup(top);
   if (top) {
     if (!Closable(topPopup)) return;
     if (auto* pause = top->GetComponent<Pause>(); pause && pause->buBack) {

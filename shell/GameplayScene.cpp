@@ -2,6 +2,7 @@
 // the HUD. The level itself is instantiated by the controller when it starts.
 #include <string>
 
+#include "battle/BattleControls.h"
 #include "battle/BattlePrefabs.h"
 #include "battle/CharacterLook.h"
 #include "battle/HandOfWeapon.h"
@@ -93,7 +94,8 @@ Button* IconButton(Transform* parent, const std::string& name, std::string_view 
   return b;
 }
 
-void BuildWeaponSlots(SceneObject* panel) {
+std::vector<ButtonChooseWeapon*> BuildWeaponSlots(SceneObject* panel) {
+  std::vector<ButtonChooseWeapon*> slots;
   for (int i = 0; i < 4; ++i) {
     Vector2 pos{kLeftColumn[i % 2], kSlotRows[i / 2]};
     Button* b = UiKit::AddButton(&panel->transform, "Slot" + std::to_string(i), "", pos, UiKit::Tone::Gray, kSlotSize);
@@ -108,7 +110,9 @@ void BuildWeaponSlots(SceneObject* panel) {
     auto* slot = b->gameObject()->AddComponent<ButtonChooseWeapon>();
     slot->iIndexOfWeapon = i;
     slot->buChoose = b;
+    slots.push_back(slot);
   }
+  return slots;
 }
 
 TheSupportManager* BuildSupports(World& w, SceneObject* panel) {
@@ -175,9 +179,15 @@ void BuildHud(World& w) {
 
   // Left strip, below the soldier.
   game->PANEL_WEAPON = UiKit::AddNode(c, "PanelWeapon", {0, 0});
-  BuildWeaponSlots(game->PANEL_WEAPON);
+  auto* controls = ctrlObj->AddComponent<BattleControls>();
+  controls->LIST_SLOT = BuildWeaponSlots(game->PANEL_WEAPON);
   game->PANEL_SUPPORT = UiKit::AddNode(c, "PanelSupport", {0, 0});
   BuildSupports(w, game->PANEL_SUPPORT);
+  // The support the pad throws, framed over its button.
+  controls->imaSelection = UiKit::AddImage(&game->PANEL_SUPPORT->transform, "PadSelection", "ui/pad_select", {0, 0},
+                                           {188, 148});
+  controls->imaSelection->raycastTarget = false;
+  controls->imaSelection->gameObject()->SetActive(false);
   game->PANEL_SUPPORT->SetActive(false);
   game->buCallSupport = UiKit::AddButton(c, "buCallSupport", "1/2", {kLeftColumn[0], -452}, UiKit::Tone::Green, {168, 100});
   game->buResetGun = IconButton(c, "buResetGun", "ui/reload", {kLeftColumn[1], -452}, {168, 100}, UiKit::Tone::Blue);

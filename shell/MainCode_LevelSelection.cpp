@@ -54,7 +54,7 @@ void MainCode_LevelSelection::Start() {
 void MainCode_LevelSelection::Update() {
   vEuler.z -= kMarkerSpeed;
   if (tranRay) tranRay->localRotation = vEuler.z;
-  if (Input::GetKeyDown(Key::Escape) && !Leaving()) {
+  if (Input::GetBackDown() && !Leaving()) {
     if (POPUP_DIFFICUFT && POPUP_DIFFICUFT->activeSelf())
       m_DifficuftPopup.SetButton(m_DifficuftPopup.buClose);
     else if (!Ui() || !Ui()->isShowing())

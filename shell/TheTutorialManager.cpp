@@ -239,7 +239,7 @@ bool StepTutorial::IsRightInputPos() {
     _ray = nullptr;
     return false;
   }
-  Vector3 w = cam->ScreenToWorldPoint(Input::mousePosition());
+  Vector3 w = cam->ScreenToWorldPoint(TutorialTapPoint());
   _ray = Physics2D::Raycast(Vector2(w.x, w.y), Vector2(0, 0));
   return _ray && _ray->gameObject()->tag == "isTutorial";
 }

@@ -24,6 +24,9 @@ void TheUiManager::Awake() {
   DontDestroyOnLoad(gameObject());
   if (!m_CanvasOfPopup) m_CanvasOfPopup = GetComponent<Canvas>();
   iTotalPopup = static_cast<int>(LIST_POP_UP.size());
+  // Off the battlefield the pad's A presses where the pointer is (a battle makes it
+  // its crosshair while it is played).
+  world().padPointer().SetMode({PadButton::A, SpriteAtlas::Find("ui/pointer")});
 }
 
 void TheUiManager::OnDestroy() {

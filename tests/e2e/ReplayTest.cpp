@@ -57,7 +57,8 @@ class Replays : public ::testing::Test {
     std::sort(files.begin(), files.end());
     return files;
   }
-  // The start target shot, then shots across the field for twenty seconds.
+  // The start target shot, shots across the field for twenty seconds, then a few
+  // more aimed with the pad's stick and fired with its trigger, then with the keys.
   void WriteFight() const {
     std::ofstream script(dir / "fight.txt");
     script << "0.5 press 1240 560\n0.55 release 1240 560\n0.8 key f\n";
@@ -65,6 +66,9 @@ class Replays : public ::testing::Test {
       script << 2 + i * 0.5 << " press " << 1300 + (i * 91) % 500 << " " << 300 + (i * 57) % 500 << "\n"
              << 2.1 + i * 0.5 << " move " << 1250 + (i * 71) % 500 << " " << 320 + (i * 37) % 480 << "\n"
              << 2.3 + i * 0.5 << " release " << 1300 + (i * 91) % 500 << " " << 300 + (i * 57) % 500 << "\n";
+    script << "22.5 axis leftx 0.63\n22.6 axis lefty -0.3175\n23.1 axis leftx 0\n23.1 axis lefty 0\n"
+              "23.2 pad rt down\n24.5 axis lefty 0.7\n25 axis lefty 0\n25.5 pad rt up\n26 pad x\n"
+              "26.2 key left down\n26.6 key left up\n26.7 key return down\n28 key return up\n28.5 key q\n";
   }
   fs::path dir;
 };
