@@ -16,27 +16,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kW = 3;  // outline width of small world items
 
 void PaintAimMarker(cairo_t* cr, double w, double h) {
-  double cx = w / 2, cy = h / 2, r = w * 0.36;
-  for (int pass = 0; pass < 2; ++pass) {
-    Rgba c = pass == 0 ? kInk : Hex(0xff3a2a);
-    double lw = pass == 0 ? 9 : 4.5;
-    cairo_new_path(cr);
-    for (int i = 0; i < 4; ++i) {
-      double a = i * kPi / 2 + 0.25;
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, cx, cy, r, a, a + kPi / 2 - 0.5);
-    }
-    cairo_set_line_width(cr, lw);
-    SetColor(cr, c);
-    cairo_stroke(cr);
-    for (int i = 0; i < 4; ++i) {
-      double a = i * kPi / 2;
-      Line(cr, cx + std::cos(a) * r * 0.45, cy + std::sin(a) * r * 0.45, cx + std::cos(a) * r * 1.25,
-           cy + std::sin(a) * r * 1.25, lw, c);
-    }
-  }
-  Circle(cr, cx, cy, 5);
-  FillOutline(cr, Hex(0xff3a2a), 2.5);
+  DrawSight(cr, w / 2, h / 2, w * 0.36, Hex(0xff3a2a), 4.5);
   (void)h;
 }
 

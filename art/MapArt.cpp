@@ -281,22 +281,6 @@ void PaintLockedDifficulty(cairo_t* cr, const std::string& source, double h) {
   DrawLock(cr, 66, h / 2 - 2, 62);
 }
 
-void PaintChoiceFrame(cairo_t* cr, double w, double h) {
-  PaintLowRes(cr, w, h, 2, [w, h](cairo_t* c) {
-    RoundedRect(c, 8, 8, w - 16, h - 16, 40);
-    cairo_set_line_width(c, 16);
-    SetColor(c, Hex(0xffe066, 0.5));
-    cairo_stroke(c);
-  });
-  RoundedRect(cr, 14, 14, w - 28, h - 28, 34);
-  cairo_set_line_width(cr, 10);
-  SetColor(cr, kInk);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 6);
-  SetColor(cr, Hex(0xffd23f));
-  cairo_stroke(cr);
-}
-
 // ---- check-in -------------------------------------------------------------
 
 // A dark steel card: the day on a header band, the reward on the board below.

@@ -1,18 +1,14 @@
 // What shows where the pointer is when the pad or the arrow keys drive it: the
-// battle's crosshair and the menus' pointing arrow; and the frame around the support
+// battle's crosshair and the menus' pointing arrow; and the frame round the support
 // the pad will throw.
-#include <cmath>
-
 #include "art/Symbols.h"
 
 namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-// A gunsight: a broken ring with four ticks pointing in, a dot in the middle; inked
-// first, then drawn in a warm yellow that reads on sand, grass and night.
+// The gunsight of the support marker, in a warm yellow that reads on sand, grass and
+// night, with a soft glow.
 void PaintCrosshair(cairo_t* cr, double w, double h) {
   const double cx = w / 2, cy = h / 2, r = w * 0.34;
   PaintLowRes(cr, w, h, 4, [&](cairo_t* c) {
@@ -21,28 +17,7 @@ void PaintCrosshair(cairo_t* cr, double w, double h) {
     Circle(c, cx, cy, r);
     cairo_stroke(c);
   });
-  const Rgba gold = Hex(0xffd23f);
-  for (int pass = 0; pass < 2; ++pass) {
-    const Rgba c = pass == 0 ? kInk : gold;
-    const double lw = pass == 0 ? w * 0.085 : w * 0.045;
-    cairo_new_path(cr);
-    for (int i = 0; i < 4; ++i) {
-      const double a = i * kPi / 2 + 0.32;
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, cx, cy, r, a, a + kPi / 2 - 0.64);
-    }
-    cairo_set_line_width(cr, lw);
-    SetColor(cr, c);
-    cairo_stroke(cr);
-    for (int i = 0; i < 4; ++i) {
-      const double a = i * kPi / 2;
-      Line(cr, cx + std::cos(a) * r * 0.42, cy + std::sin(a) * r * 0.42, cx + std::cos(a) * r * 1.32,
-           cy + std::sin(a) * r * 1.32, lw, c);
-    }
-  }
-  Circle(cr, cx, cy, w * 0.05);
-  FillOutline(cr, Hex(0xff4a2a), w * 0.025);
-  (void)h;
+  DrawSight(cr, cx, cy, r, Hex(0xffd23f), w * 0.045);
 }
 
 // An arrow leaning left, its tip at the top-left corner of the picture, in the
@@ -61,36 +36,13 @@ void PaintPointer(cairo_t* cr, double w, double h) {
   cairo_restore(cr);
 }
 
-// A square gold frame with bright corners, laid over a HUD slot.
-void PaintSelection(cairo_t* cr, double w, double h) {
-  PaintLowRes(cr, w, h, 4, [&](cairo_t* c) {
-    RoundedRect(c, 10, 10, w - 20, h - 20, 26);
-    cairo_set_line_width(c, 16);
-    SetColor(c, Hex(0xfff36a, 0.5));
-    cairo_stroke(c);
-  });
-  RoundedRect(cr, 10, 10, w - 20, h - 20, 24);
-  cairo_set_line_width(cr, 11);
-  SetColor(cr, kInk);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 6);
-  SetColor(cr, Hex(0xffd23f));
-  cairo_stroke(cr);
-  const double k = 30;
-  for (const Pt c : {Pt{12, 12}, Pt{w - 12, 12}, Pt{12, h - 12}, Pt{w - 12, h - 12}}) {
-    const double dx = c.x < w / 2 ? k : -k, dy = c.y < h / 2 ? k : -k;
-    Line(cr, c.x, c.y, c.x + dx, c.y, 7, Hex(0xfff8c8));
-    Line(cr, c.x, c.y, c.x, c.y + dy, 7, Hex(0xfff8c8));
-  }
-}
-
 }  // namespace
 
 void RegisterPadArt() {
   AddUi("ui/crosshair", 112, 112, PaintCrosshair);
   // The pointer's pivot is its tip.
   AddWorld("ui/pointer", 64, 72, 4.0f / 64, 1 - 3.0f / 72, PaintPointer);
-  AddUi("ui/pad_select", 188, 148, PaintSelection);
+  AddUi("ui/pad_select", 188, 148, PaintChoiceFrame);
 }
 
 }  // namespace art

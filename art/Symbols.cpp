@@ -838,4 +838,43 @@ void AddGray(const std::string& name) {
   AddPainter(std::move(gray));
 }
 
+void DrawSight(cairo_t* cr, double cx, double cy, double r, Rgba color, double width) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const Rgba c = pass == 0 ? kInk : color;
+    const double lw = pass == 0 ? width * 2 : width;
+    cairo_new_path(cr);
+    for (int i = 0; i < 4; ++i) {
+      const double a = i * kPi / 2 + 0.25;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, cx, cy, r, a, a + kPi / 2 - 0.5);
+    }
+    cairo_set_line_width(cr, lw);
+    SetColor(cr, c);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i) {
+      const double a = i * kPi / 2;
+      Line(cr, cx + std::cos(a) * r * 0.45, cy + std::sin(a) * r * 0.45, cx + std::cos(a) * r * 1.25,
+           cy + std::sin(a) * r * 1.25, lw, c);
+    }
+  }
+  Circle(cr, cx, cy, width * 1.1);
+  FillOutline(cr, color, width * 0.55);
+}
+
+void PaintChoiceFrame(cairo_t* cr, double w, double h) {
+  PaintLowRes(cr, w, h, 2, [w, h](cairo_t* c) {
+    RoundedRect(c, 8, 8, w - 16, h - 16, 40);
+    cairo_set_line_width(c, 16);
+    SetColor(c, Hex(0xffe066, 0.5));
+    cairo_stroke(c);
+  });
+  RoundedRect(cr, 14, 14, w - 28, h - 28, 34);
+  cairo_set_line_width(cr, 10);
+  SetColor(cr, kInk);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 6);
+  SetColor(cr, Hex(0xffd23f));
+  cairo_stroke(cr);
+}
+
 }  // namespace art

@@ -33,6 +33,11 @@ void DrawShieldBadge(cairo_t* cr, double cx, double cy, double size, Rgba color)
 void DrawGift(cairo_t* cr, double cx, double cy, double size, Rgba box = Hex(0xd9412f),
               Rgba ribbon = Hex(0xffc629));
 void DrawCoin(cairo_t* cr, double cx, double cy, double size);
+// A gunsight of radius r: a ring broken in four, four ticks pointing in, a dot in the
+// middle; lines `width` wide in `color`, inked under twice as wide.
+void DrawSight(cairo_t* cr, double cx, double cy, double r, Rgba color, double width);
+// A glowing gold frame round the whole picture, open in the middle (what is chosen).
+void PaintChoiceFrame(cairo_t* cr, double w, double h);
 
 // The ten guns in TheEnumManager::WEAPON order, facing right.
 constexpr int kGunCount = 10;
