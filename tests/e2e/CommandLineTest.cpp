@@ -65,7 +65,8 @@ TEST_F(CommandLine, HelpVersionAndBadOptions) {
   Outcome help = Holdline("--help");
   EXPECT_EQ(help.code, 0);
   // Every input script event is in the help (the wheel once was not).
-  for (const char* word : {"--input-script", "press|move|release", "key NAME", "wheel X Y NOTCHES"})
+  for (const char* word : {"--input-script", "press|move|release", "key NAME", "wheel X Y NOTCHES", "pad BUTTON",
+                           "axis NAME VALUE"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
   EXPECT_EQ(Holdline("--version").code, 0);
 }
@@ -193,6 +194,22 @@ TEST_F(CommandLine, AScriptedPlayerWhoStopsShootingLosesLevelThree) {
   bool gameover = false;
   for (auto& p : j["popups"]["showing"]) gameover |= p == "gameover";
   EXPECT_TRUE(gameover) << j.dump();
+}
+
+TEST_F(CommandLine, AScriptedPadPlayerShootsTheCrateAndPauses) {
+  // The crosshair starts in the middle of the screen; the stick full right for a fifth
+  // of a second, then a little down, brings it onto the first level's crate.
+  std::ofstream(dir / "pad.txt") << "0.5 axis leftx 1\n0.69 axis leftx 0\n0.7 axis lefty 0.6\n0.86 axis lefty 0\n"
+                                    "1.0 pad rt down\n3.0 pad rt up\n3.5 pad start\n";
+  fs::path report = dir / "r.json";
+  Outcome r = Holdline("--headless --level 1 --frames 300 --input-script " + (dir / "pad.txt").string() +
+                       " --report " + report.string() + " " + Dirs());
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = Report(report);
+  EXPECT_GE(j["battle"]["wave"].get<int>(), 0) << "the crate was shot";
+  bool paused = false;
+  for (auto& p : j["popups"]["showing"]) paused |= p == "pause";
+  EXPECT_TRUE(paused) << j.dump();
 }
 
 TEST_F(CommandLine, ABadScriptLineIsRefusedWithItsNumber) {
