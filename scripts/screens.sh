@@ -34,40 +34,24 @@ script gift <<'EOF'
 6.0 press 1790 172
 6.1 release 1790 172
 EOF
+# extend NAME FROM: FROM's taps, then these.
+extend() {
+  { cat "$work/$2.txt"; cat; } > "$work/$1.txt"
+}
 # The new player's walk, tapping what each tutorial step rings.
-script tut_reward <<'EOF'
-6.0 press 960 686
-6.1 release 960 686
+extend tut_reward play <<'EOF'
 8.5 press 494 580
 8.6 release 494 580
 EOF
-script tut_map <<'EOF'
-6.0 press 960 686
-6.1 release 960 686
-8.5 press 494 580
-8.6 release 494 580
+extend tut_map tut_reward <<'EOF'
 10.0 press 960 781
 10.1 release 960 781
 EOF
-script tut_difficulty <<'EOF'
-6.0 press 960 686
-6.1 release 960 686
-8.5 press 494 580
-8.6 release 494 580
-10.0 press 960 781
-10.1 release 960 781
+extend tut_difficulty tut_map <<'EOF'
 12.5 press 400 284
 12.6 release 400 284
 EOF
-script tut_armory <<'EOF'
-6.0 press 960 686
-6.1 release 960 686
-8.5 press 494 580
-8.6 release 494 580
-10.0 press 960 781
-10.1 release 960 781
-12.5 press 400 284
-12.6 release 400 284
+extend tut_armory tut_difficulty <<'EOF'
 14.0 press 1270 369
 14.1 release 1270 369
 15.0 press 1270 827
@@ -76,20 +60,13 @@ script tut_armory <<'EOF'
 17.1 release 960 781
 EOF
 # The seasoned player: the map opens the day's check-in; closing it shows the map.
-script checkin <<'EOF'
-6.0 press 960 686
-6.1 release 960 686
-EOF
-script map <<'EOF'
-6.0 press 960 686
-6.1 release 960 686
+cp "$work/play.txt" "$work/checkin.txt"
+extend map play <<'EOF'
 8.0 press 1669 171
 8.1 release 1669 171
 EOF
 # From the map (after the check-in is closed): a button of the bottom row.
-from_map() {
-  { cat "$work/map.txt"; cat; } > "$work/$1.txt"
-}
+from_map() { extend "$1" map; }
 from_map difficulty <<'EOF'
 9.0 press 1240 277
 9.1 release 1240 277
@@ -116,8 +93,7 @@ from_map video <<'EOF'
 10.0 press 405 590
 10.1 release 405 590
 EOF
-{ cat "$work/video.txt"; printf '27.0 press 960 785\n27.1 release 960 785\n28.0 press 660 953\n28.1 release 660 953\n'; } \
-  > "$work/gifts.txt"
+printf '27.0 press 960 785\n27.1 release 960 785\n28.0 press 660 953\n28.1 release 660 953\n' | extend gifts video
 from_map armory <<'EOF'
 9.0 press 1240 277
 9.1 release 1240 277
@@ -126,8 +102,8 @@ from_map armory <<'EOF'
 10.5 press 1270 827
 10.6 release 1270 827
 EOF
-{ cat "$work/armory.txt"; printf '13.0 press 508 152\n13.1 release 508 152\n'; } > "$work/armory_defense.txt"
-{ cat "$work/armory.txt"; printf '13.0 press 828 152\n13.1 release 828 152\n'; } > "$work/armory_explosives.txt"
+printf '13.0 press 508 152\n13.1 release 508 152\n' | extend armory_defense armory
+printf '13.0 press 828 152\n13.1 release 828 152\n' | extend armory_explosives armory
 # A battle: the crate shot, the gun held on the zombies, then a grenade among them
 # while the gun goes on firing.
 script battle <<'EOF'
