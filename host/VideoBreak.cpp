@@ -84,7 +84,7 @@ SceneObject* CreateVideoBreak(World& world) {
   video->raycastTarget = false;
   Text* seconds = UiKit::AddText(p, "txtSeconds", "", {0, -30}, {700, 80}, UiKit::kTitleFont);
   UiKit::Bar bar = UiKit::AddBar(p, "Progress", {0, -115}, {700, 44}, Color::Bytes(120, 210, 90), 0);
-  UiKit::AddText(p, "Hint", VideoTexts::kHint, {0, -210}, {820, 110}, 34);
+  UiKit::AddText(p, "Hint", VideoTexts::kHint, {0, -196}, {820, 100}, 32);
   f.root->SetActive(false);
 
   auto* b = root->AddComponent<VideoBreak>();
