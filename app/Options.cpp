@@ -60,8 +60,9 @@ struct Table {
             "debug lets locked levels be played and records no stars", cli::OneOf({"release", "debug"}))
         ->group(play);
     c.Value("--host", o.host, "HOST", "desktop or none",
-            "desktop, the default: rewarded videos count as watched at once and the menu's gift button "
-            "opens the sign-in / draw panel; none: no host, every host request does nothing",
+            "desktop, the default: a rewarded video is a 15 s countdown that pays when it runs to its end, "
+            "at most 10 a day, and the menu's gift button opens the sign-in / draw panel; none: no host, "
+            "every host request does nothing",
             cli::OneOf({"desktop", "none"}))
         ->group(play);
 

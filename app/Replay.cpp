@@ -59,28 +59,13 @@ void ReplayRecorder::Add(const World& world, uint64_t step, const std::vector<In
   if (!active_ || step <= stepBefore_) return;
   char at[32];
   std::snprintf(at, sizeof at, "%.6f", (static_cast<double>(step - stepBefore_) - 0.5) / 60.0);
-  char line[128];
   for (const InputEvent& e : events) {
-    const Vector2 v = world.VirtualFromScreen(e.screen);
-    switch (e.type) {
-      case InputEvent::Type::Press:
-      case InputEvent::Type::Move:
-      case InputEvent::Type::Release: {
-        const char* kind = e.type == InputEvent::Type::Press ? "press" : e.type == InputEvent::Type::Move ? "move" : "release";
-        std::snprintf(line, sizeof line, "%s %s %.3f %.3f\n", at, kind, v.x, v.y);
-        break;
-      }
-      case InputEvent::Type::Wheel:
-        std::snprintf(line, sizeof line, "%s wheel %.3f %.3f %g\n", at, v.x, v.y, e.wheel);
-        break;
-      case InputEvent::Type::KeyDown:
-        if (e.key == Key::Unknown) continue;
-        std::snprintf(line, sizeof line, "%s key %s\n", at, std::string(KeyName(e.key)).c_str());
-        break;
-      default:
-        continue;  // a key's release comes with its press in a script
-    }
+    const std::string line = InputScript::Format(e, world.VirtualFromScreen(e.screen));
+    if (line.empty()) continue;
+    lines_ += at;
+    lines_ += ' ';
     lines_ += line;
+    lines_ += '\n';
   }
 }
 

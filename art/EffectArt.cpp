@@ -12,19 +12,29 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void PaintBullet(cairo_t* cr, double w, double h) {
-  // a tracer: hot head on the right, fading tail
-  RoundedRect(cr, 0, h * 0.3, w, h * 0.4, h * 0.2);
-  SetLinear(cr, 0, 0, w, 0, {{0, Hex(0xff8a1f, 0)}, {0.6, Hex(0xffb347, 0.8)}, {1, Hex(0xfff3c0)}});
+// A tracer: a white-hot head on the right (the pivot), a glowing streak fading
+// behind it, long enough to follow across the field at a glance.
+void PaintTracer(cairo_t* cr, double w, double h, Rgba glow, Rgba core) {
+  const double cy = h / 2, head = w - h * 0.55;
+  // the glow: a tapered streak
+  Polygon(cr, {{0, cy}, {head, cy - h * 0.42}, {w - 1, cy}, {head, cy + h * 0.42}});
+  SetLinear(cr, 0, 0, w, 0, {{0, WithAlpha(glow, 0)}, {0.55, WithAlpha(glow, 0.45)}, {1, WithAlpha(glow, 0.9)}});
   cairo_fill(cr);
-  Ellipse(cr, w - h * 0.5, h / 2, h * 0.45, h * 0.32);
-  FillOutline(cr, Hex(0xffe27a), 1.5, Hex(0x7a3a0a));
+  // the hot core
+  Polygon(cr, {{w * 0.2, cy}, {head, cy - h * 0.17}, {w - 2, cy}, {head, cy + h * 0.17}});
+  SetLinear(cr, w * 0.2, 0, w, 0, {{0, WithAlpha(core, 0)}, {0.6, WithAlpha(core, 0.9)}, {1, Hex(0xffffff)}});
+  cairo_fill(cr);
+  // the slug itself, outlined in the game's ink so it holds on a bright sky
+  Ellipse(cr, head, cy, h * 0.5, h * 0.3);
+  FillOutline(cr, Hex(0xfff6d0), 2, Hex(0x7a3a0a));
+}
+
+void PaintBullet(cairo_t* cr, double w, double h) {
+  PaintTracer(cr, w, h, Hex(0xff9a2a), Hex(0xffe07a));
 }
 
 void PaintPellet(cairo_t* cr, double w, double h) {
-  SoftEllipse(cr, w / 2, h / 2, w / 2, h / 2, Hex(0xffd27a, 0.7));
-  Circle(cr, w / 2, h / 2, w * 0.26);
-  FillOutline(cr, Hex(0xfff0b0), 1.5, Hex(0x7a3a0a));
+  PaintTracer(cr, w, h, Hex(0xff7a1f), Hex(0xffd060));
 }
 
 void PaintFlamePuff(cairo_t* cr, double w, double h) {
@@ -107,53 +117,96 @@ void PaintMuzzleFlash(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
 }
 
-// Explosion frames: 0 flash, 1 fireball, 2 fireball breaking into smoke, 3 smoke.
-void PaintExplosion(cairo_t* cr, double w, double h, int frame, bool big, uint32_t seed) {
-  double cx = w / 2, cy = h / 2, r = w * 0.46;
+// Lines radiating from (cx, cy) between radii r0 and r1, each a bright stroke.
+void Sparks(cairo_t* cr, double cx, double cy, double r0, double r1, int count, double width, Rgba c, uint32_t seed) {
+  Rng rng(seed);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < count; ++i) {
+    const double a = i * 2 * kPi / count + rng.Uniform(-0.25, 0.25);
+    const double a0 = r0 * rng.Uniform(0.85, 1.1), a1 = r1 * rng.Uniform(0.7, 1.05);
+    Line(cr, cx + std::cos(a) * a0, cy + std::sin(a) * a0, cx + std::cos(a) * a1, cy + std::sin(a) * a1, width, c);
+  }
+}
+
+// A big blast (grenade, rocket, bomb, a boss's shot), four frames: 0 the white-hot
+// flash with its shock ring, 1 the fireball throwing debris and sparks, 2 the
+// fireball breaking into dark smoke with embers, 3 the smoke thinning. Bright and
+// outlined in every frame: it must read as fire, not as a grey cloud.
+void PaintBlast(cairo_t* cr, double w, double h, int frame, uint32_t seed) {
+  const double cx = w / 2, cy = h / 2, r = w * 0.46;
   Rng rng(seed + frame);
-  const double grow[4] = {0.5, 0.78, 0.92, 1.0};
-  double R = r * grow[frame];
-  if (frame <= 2) SoftEllipse(cr, cx, cy, R * 1.1, R * 1.1, Hex(0xffb347, frame == 0 ? 0.9 : 0.5));
+  const double grow[4] = {0.55, 0.85, 0.95, 1.0};
+  const double R = r * grow[frame];
+  // the glow behind it all
+  SoftEllipse(cr, cx, cy, R * 1.05, R * 1.05, Hex(0xffb347, frame == 0 ? 0.95 : frame == 1 ? 0.7 : 0.35));
+  if (frame <= 1) {
+    // the shock ring
+    Circle(cr, cx, cy, R * (frame == 0 ? 0.8 : 0.98));
+    cairo_set_line_width(cr, frame == 0 ? 10 : 6);
+    SetColor(cr, Rgba{1, 1, 0.92, frame == 0 ? 0.9 : 0.55});
+    cairo_stroke(cr);
+  }
   if (frame >= 2) {
-    // smoke puffs around the rim
-    int puffs = big ? 10 : 7;
+    // dark smoke puffs around the rim, lit from inside
+    const int puffs = 10;
     for (int i = 0; i < puffs; ++i) {
-      double a = i * 2 * kPi / puffs + rng.Uniform(-0.2, 0.2);
-      double d = R * (frame == 3 ? 0.55 : 0.7);
-      Blob(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, R * (frame == 3 ? 0.42 : 0.32),
-           R * 0.06, 7, rng.Next());
-      FillOutline(cr, Hex(frame == 3 ? 0x8a8a94 : 0x5a5660, frame == 3 ? 0.75 : 0.95), 3,
-                  WithAlpha(kInk, 0.5));
+      const double a = i * 2 * kPi / puffs + rng.Uniform(-0.2, 0.2);
+      const double d = R * (frame == 3 ? 0.62 : 0.68);
+      Blob(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, R * (frame == 3 ? 0.3 : 0.27), R * 0.05, 7, rng.Next());
+      FillOutline(cr, frame == 3 ? Hex(0x4a3a34, 0.6) : Hex(0x3a302c, 0.92), 3, WithAlpha(kInk, frame == 3 ? 0.4 : 0.8));
     }
   }
+  // the fireball: orange with a dark-red rim, yellow, then white at its heart
+  const double fr = frame == 0 ? R * 0.62 : frame == 1 ? R * 0.8 : frame == 2 ? R * 0.55 : R * 0.3;
+  const double heat = frame == 3 ? 0.55 : 1.0;
+  Blob(cr, cx, cy, fr, fr * 0.14, 11, seed);
+  FillOutline(cr, WithAlpha(Hex(0xff5a14), heat), 5, WithAlpha(Hex(0x7a1a06), heat));
+  Blob(cr, cx, cy, fr * 0.74, fr * 0.12, 9, seed + 1);
+  SetColor(cr, WithAlpha(Hex(0xffb02a), heat));
+  cairo_fill(cr);
   if (frame <= 2) {
-    double fr = frame == 2 ? R * 0.6 : R * 0.85;
-    Blob(cr, cx, cy, fr, fr * 0.16, 11, seed);
-    FillOutline(cr, Hex(0xff6a1f), big ? 5 : 3.5, Hex(0x8a2a0a));
-    Blob(cr, cx, cy, fr * 0.72, fr * 0.12, 9, seed + 1);
-    SetColor(cr, Hex(0xffb62a));
-    cairo_fill(cr);
-    Blob(cr, cx, cy, fr * 0.42, fr * 0.08, 8, seed + 2);
-    SetColor(cr, Hex(0xfff3c0));
+    Blob(cr, cx, cy, fr * 0.45, fr * 0.08, 8, seed + 2);
+    SetColor(cr, frame == 0 ? Hex(0xffffff) : Hex(0xfff3c0));
     cairo_fill(cr);
   }
-  if (big && frame >= 1 && frame <= 2) {
-    // flying debris
+  if (frame == 0) {
+    Star(cr, cx, cy, R * 0.95, R * 0.3, 8, 12);
+    SetColor(cr, Hex(0xfff6c8, 0.85));
+    cairo_fill(cr);
+  }
+  if (frame == 1 || frame == 2) {
+    // sparks and debris flying out
+    Sparks(cr, cx, cy, R * 0.75, R * 1.08, 14, frame == 1 ? 5 : 3.5, Hex(0xffe27a), seed + 5);
     cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-      double a = rng.Uniform(0, 2 * kPi), d = R * rng.Uniform(0.9, 1.05);
-      double s = rng.Uniform(4, 9);
+    for (int i = 0; i < 9; ++i) {
+      const double a = rng.Uniform(0, 2 * kPi), d = R * rng.Uniform(0.85, 1.02), s = rng.Uniform(5, 10);
       Polygon(cr, {{cx + std::cos(a) * d, cy + std::sin(a) * d},
-                   {cx + std::cos(a + 0.05) * (d - s * 2), cy + std::sin(a + 0.05) * (d - s * 2)},
-                   {cx + std::cos(a - 0.05) * (d - s), cy + std::sin(a - 0.05) * (d - s)}});
+                   {cx + std::cos(a + 0.06) * (d - s * 2), cy + std::sin(a + 0.06) * (d - s * 2)},
+                   {cx + std::cos(a - 0.06) * (d - s), cy + std::sin(a - 0.06) * (d - s)}});
     }
-    SetColor(cr, Hex(0x3a2a22));
+    SetColor(cr, Hex(0x2a1e18));
     cairo_fill(cr);
   }
-  if (frame == 3) {
-    Blob(cr, cx, cy, R * 0.4, R * 0.05, 7, seed + 9);
-    SetColor(cr, Hex(0x9a9aa4, 0.7));
-    cairo_fill(cr);
+  if (frame >= 2) Speckle(cr, cx - R, cy - R, 2 * R, 2 * R, frame == 2 ? 16 : 9, 2, 4.5, Hex(0xffc040, 0.9), seed + 7);
+}
+
+// A bullet's impact, four frames: a white star, sparks bursting from a small orange
+// puff, the sparks flying apart, a wisp. Small, but hot and outlined.
+void PaintImpact(cairo_t* cr, double w, double h, int frame, uint32_t seed) {
+  const double cx = w / 2, cy = h / 2, r = w * 0.46;
+  const double grow[4] = {0.55, 0.8, 0.95, 1.0};
+  const double R = r * grow[frame];
+  SoftEllipse(cr, cx, cy, R, R, Hex(0xffc860, frame == 0 ? 0.9 : frame == 1 ? 0.6 : 0.3));
+  if (frame <= 1) {
+    Star(cr, cx, cy, R * (frame == 0 ? 0.95 : 0.7), R * 0.18, frame == 0 ? 6 : 8, 15 + frame * 10);
+    FillOutline(cr, Hex(0xfff6d0), 2.5, Hex(0xc8501a));
+  }
+  if (frame >= 1) Sparks(cr, cx, cy, R * (0.3 + 0.2 * frame), R * (0.75 + 0.12 * frame), 8, frame == 3 ? 2.5 : 4,
+                         Hex(0xffe07a, frame == 3 ? 0.6 : 1.0), seed);
+  if (frame >= 1) {
+    Blob(cr, cx, cy, R * (frame == 1 ? 0.3 : 0.24), R * 0.05, 7, seed + 3);
+    FillOutline(cr, frame == 3 ? Hex(0x6a5a54, 0.5) : Hex(0xff8a2a, 0.95), 2.5,
+                frame == 3 ? WithAlpha(kInk, 0.3) : Hex(0x7a2a0a));
   }
 }
 
@@ -238,28 +291,36 @@ void PaintFreezeMark(cairo_t* cr, double w, double h) {
   for (int i = 0; i < 5; ++i) Crystal(cr, bx + (i - 2) * 6, by, h * lens[i], w * 0.2, angles[i]);
 }
 
+// The freeze blast: a frosted disc the size of its reach, ringed with white frost,
+// and ice shards bursting outwards from the middle; cold blues that stand out on
+// grass, sand and snow alike because every shard carries a dark outline.
 void PaintFreezeRange(cairo_t* cr, double w, double h) {
-  double cx = w / 2, cy = h / 2, r = w * 0.46;
-  for (double k : {1.0, 0.85, 0.68}) {
-    Circle(cr, cx, cy, r * k);
-    SetColor(cr, Hex(0xbff4ff, 0.14));
-    cairo_fill(cr);
-  }
+  const double cx = w / 2, cy = h / 2, r = w * 0.46;
+  SetRadial(cr, cx, cy, 0, r, {{0, Hex(0xeafcff, 0.75)}, {0.55, Hex(0xaeeaff, 0.45)}, {1, Hex(0x6ac8f0, 0.3)}});
   Circle(cr, cx, cy, r);
-  cairo_set_line_width(cr, 10);
-  SetColor(cr, Hex(0xe8fbff, 0.8));
-  cairo_stroke(cr);
+  cairo_fill(cr);
   Circle(cr, cx, cy, r);
-  cairo_set_line_width(cr, 3);
-  SetColor(cr, Hex(0x4aa8d8, 0.9));
+  cairo_set_line_width(cr, 14);
+  SetColor(cr, Hex(0xf4fdff, 0.95));
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 4);
+  SetColor(cr, Hex(0x1e5a86));
   cairo_stroke(cr);
   Rng rng(91);
-  for (int i = 0; i < 14; ++i) {
-    double a = i * 2 * kPi / 14 + rng.Uniform(-0.1, 0.1);
-    double len = rng.Uniform(30, 54);
-    Crystal(cr, cx + std::cos(a) * (r - 10), cy + std::sin(a) * (r - 10), len, 14, a + kPi + rng.Uniform(-0.3, 0.3));
+  // shards from the middle
+  for (int i = 0; i < 10; ++i) {
+    const double a = i * 2 * kPi / 10 + rng.Uniform(-0.15, 0.15);
+    Crystal(cr, cx + std::cos(a) * r * 0.08, cy + std::sin(a) * r * 0.08, r * rng.Uniform(0.5, 0.72), 26, a);
   }
-  Speckle(cr, cx - r, cy - r, 2 * r, 2 * r, 40, 1.5, 3.5, Hex(0xffffff, 0.8), 92);
+  // and frost on the rim, pointing in
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * 2 * kPi / 16 + rng.Uniform(-0.1, 0.1);
+    Crystal(cr, cx + std::cos(a) * (r - 6), cy + std::sin(a) * (r - 6), rng.Uniform(34, 58), 16,
+            a + kPi + rng.Uniform(-0.3, 0.3));
+  }
+  Star(cr, cx, cy, r * 0.2, r * 0.07, 6, 0);
+  FillOutline(cr, Hex(0xffffff), 3, Hex(0x1e5a86));
+  Speckle(cr, cx - r, cy - r, 2 * r, 2 * r, 50, 2, 4.5, Hex(0xffffff, 0.9), 92);
 }
 
 void PaintFireOnZombie(cairo_t* cr, double w, double h) {
@@ -286,21 +347,36 @@ void PaintWhiteFlash(cairo_t* cr, double w, double h) {
   SoftEllipse(cr, w / 2, h / 2, w * 0.4, h * 0.5, Hex(0xfff6d8, 0.6));
 }
 
+// The poison cloud: lumps of toxic green gas with a dark rim, lighter tops and
+// bubbles rising in it; it hangs over its reach while the poison works.
 void PaintPoisonCloud(cairo_t* cr, double w, double h) {
   Rng rng(61);
-  PaintLowRes(cr, w, h, 2, [&](cairo_t* c) {
-    for (int i = 0; i < 7; ++i) {
-      double x = w * rng.Uniform(0.28, 0.72), y = h * rng.Uniform(0.35, 0.65);
-      SoftEllipse(c, x, y, w * 0.3, h * 0.32, Hex(0x7ddc2e, 0.55));
-    }
-  });
-  cairo_new_path(cr);
+  const double cx = w / 2, cy = h / 2;
+  SoftEllipse(cr, cx, cy, w * 0.5, h * 0.5, Hex(0x6acc2a, 0.35));
+  struct Lump {
+    double x, y, r;
+  };
+  std::vector<Lump> lumps;
   for (int i = 0; i < 9; ++i) {
-    double x = w * rng.Uniform(0.25, 0.75), y = h * rng.Uniform(0.3, 0.7);
-    Circle(cr, x, y, rng.Uniform(3, 7));
+    const double a = i * 2 * kPi / 9 + rng.Uniform(-0.2, 0.2);
+    lumps.push_back({cx + std::cos(a) * w * 0.27, cy + std::sin(a) * h * 0.24, h * rng.Uniform(0.2, 0.26)});
   }
-  cairo_set_line_width(cr, 2);
-  SetColor(cr, Hex(0xd4ff8a, 0.85));
+  lumps.push_back({cx, cy, h * 0.3});
+  for (const Lump& l : lumps) {
+    Blob(cr, l.x, l.y, l.r, l.r * 0.1, 7, rng.Next());
+    FillOutline(cr, Hex(0xa6e23a, 0.85), 4, Hex(0x2a4a0a, 0.95));
+  }
+  for (const Lump& l : lumps) {
+    Blob(cr, l.x - l.r * 0.15, l.y - l.r * 0.2, l.r * 0.55, l.r * 0.08, 6, rng.Next());
+    SetColor(cr, Hex(0xe2ff8e, 0.8));
+    cairo_fill(cr);
+  }
+  cairo_new_path(cr);
+  for (int i = 0; i < 14; ++i) Circle(cr, w * rng.Uniform(0.2, 0.8), h * rng.Uniform(0.2, 0.8), rng.Uniform(5, 11));
+  SetColor(cr, Hex(0xe8ffb0, 0.85));
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 2.5);
+  SetColor(cr, Hex(0x2e5a0e));
   cairo_stroke(cr);
 }
 
@@ -376,8 +452,9 @@ void PaintBossBullet(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void RegisterEffectArt() {
-  AddWorld("fx/bullet", 44, 12, 0.5f, 0.5f, PaintBullet);
-  AddWorld("fx/pellet", 16, 16, 0.5f, 0.5f, PaintPellet);
+  // Pivots at the head: the streak trails behind where the shot is.
+  AddWorld("fx/bullet", 150, 26, 0.9f, 0.5f, PaintBullet);
+  AddWorld("fx/pellet", 70, 22, 0.85f, 0.5f, PaintPellet);
   AddWorld("fx/flame_puff", 72, 72, 0.5f, 0.5f, PaintFlamePuff);
   AddWorld("fx/lightning_1", 256, 48, 0.0f, 0.5f,
            [](cairo_t* cr, double w, double h) { PaintLightning(cr, w, h, 1); });
@@ -388,12 +465,12 @@ void RegisterEffectArt() {
   AddWorld("fx/muzzle_flash", 96, 64, 0.08f, 0.5f, PaintMuzzleFlash);
   AddWorld("fx/hit_spark", 48, 48, 0.5f, 0.5f, PaintHitSpark);
   AddWorld("fx/explosion_small", 128, 128, 0.5f, 0.5f,
-           [](cairo_t* cr, double w, double h) { PaintExplosion(cr, w, h, 1, false, 10); });
+           [](cairo_t* cr, double w, double h) { PaintImpact(cr, w, h, 1, 10); });
   for (int f = 0; f < 4; ++f) {
     AddWorld("fx/explosion_small_" + std::to_string(f), 128, 128, 0.5f, 0.5f,
-             [f](cairo_t* cr, double w, double h) { PaintExplosion(cr, w, h, f, false, 10); });
+             [f](cairo_t* cr, double w, double h) { PaintImpact(cr, w, h, f, 10); });
     AddWorld("fx/explosion_big_" + std::to_string(f), 320, 320, 0.5f, 0.5f,
-             [f](cairo_t* cr, double w, double h) { PaintExplosion(cr, w, h, f, true, 20); });
+             [f](cairo_t* cr, double w, double h) { PaintBlast(cr, w, h, f, 20); });
   }
   AddWorld("fx/blood_splat", 96, 96, 0.5f, 0.5f, PaintBloodSplat);
   AddWorld("fx/blood_drop", 16, 20, 0.5f, 0.5f, PaintBloodDrop);
@@ -408,7 +485,7 @@ void RegisterEffectArt() {
   flash.pixelsPerUnit = 10;  // covers the whole 19.2 x 10.8 view
   flash.paint = PaintWhiteFlash;
   AddPainter(std::move(flash));
-  AddWorld("fx/poison_cloud", 220, 170, 0.5f, 0.5f, PaintPoisonCloud);
+  AddWorld("fx/poison_cloud", 420, 320, 0.5f, 0.5f, PaintPoisonCloud);
   AddWorld("fx/zombie_spit", 44, 30, 0.3f, 0.5f, PaintSpit);
   AddWorld("fx/boss_stone", 72, 66, 0.5f, 0.5f, PaintBossStone);
   AddWorld("fx/boss_fire", 96, 56, 0.3f, 0.5f, PaintBossFire);

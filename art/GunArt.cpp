@@ -313,21 +313,29 @@ void PaintStunGun(cairo_t* cr) {
 
 // ---- muzzle flashes (pivot at the muzzle, shooting right)
 
+// A bright star pointing forwards in a warm halo: big enough to see every shot
+// leave the gun, outlined like the rest of the art.
 void PaintFlash(cairo_t* cr) {
+  SetRadial(cr, 56, 0, 0, 52, {{0, Rgba{1, 0.95, 0.7, 0.8}}, {0.5, Hex(0xffb347, 0.45)}, {1, Hex(0xff8a2a, 0)}});
+  Circle(cr, 56, 0, 52);
+  cairo_fill(cr);
   std::vector<Pt> pts;
-  const double rays[] = {30, 12, 18, 10, 40, 10, 18, 12};
+  const double rays[] = {44, 16, 24, 14, 60, 14, 24, 16};
   for (int i = 0; i < 16; ++i) {
     double a = i * M_PI / 8 - M_PI / 2;
-    double r = (i % 2) ? 7 : rays[(i / 2) % 8];
+    double r = (i % 2) ? 9 : rays[(i / 2) % 8];
     // Longer forwards.
-    double f = std::cos(a) > 0 ? 1.0 + std::cos(a) * 0.6 : 0.7;
-    pts.push_back({12 + std::cos(a) * r * f, std::sin(a) * r * 0.8});
+    double f = std::cos(a) > 0 ? 1.0 + std::cos(a) * 0.7 : 0.7;
+    pts.push_back({16 + std::cos(a) * r * f, std::sin(a) * r * 0.8});
   }
   Polygon(cr, pts);
-  SetRadial(cr, 12, 0, 0, 46, {{0, Rgba{1, 1, 0.9, 1}}, {0.3, Hex(0xffe040)}, {1, Hex(0xff6010, 0.85)}});
-  cairo_fill(cr);
-  SetRadial(cr, 11, 0, 0, 11, {{0, Rgba{1, 1, 1, 1}}, {1, Rgba{1, 1, 0.8, 0}}});
-  Circle(cr, 11, 0, 11);
+  SetRadial(cr, 16, 0, 0, 70, {{0, Rgba{1, 1, 0.9, 1}}, {0.3, Hex(0xffe040)}, {1, Hex(0xff6010, 0.9)}});
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 2.5);
+  SetColor(cr, Hex(0xb8400f, 0.9));
+  cairo_stroke(cr);
+  SetRadial(cr, 15, 0, 0, 15, {{0, Rgba{1, 1, 1, 1}}, {1, Rgba{1, 1, 0.8, 0}}});
+  Circle(cr, 15, 0, 15);
   cairo_fill(cr);
 }
 
@@ -476,7 +484,7 @@ void RegisterGunArt() {
                    paint(cr);
                  });
   }
-  AddJointPart("gun/flash", 100, 64, 4, 32, PaintFlash);
+  AddJointPart("gun/flash", 150, 120, 4, 60, PaintFlash);
   AddJointPart("gun/flash_fire", 140, 56, 2, 28, PaintFireJet);
   AddJointPart("gun/flash_spark", 100, 104, 22, 52, PaintSpark);
 }
@@ -516,7 +524,9 @@ GunRig BuildGunHand(engine::World& world, Transform* handRoot, WEAPON weapon) {
   SceneObject* muzzle = b.Joint(&gun->transform, "Muzzle", g.muzzle * kGunScale);
   b.SetOrder(36);
   SceneObject* flash = b.Part(&muzzle->transform, "Flash", g.flash, {0, 0}, 0);
-  flash->transform.localScale = {g.flashScale, g.flashScale, 1};
+  // Every shot's flash must be seen leaving the gun, even at 1280 x 720.
+  constexpr float kFlashBoost = 1.35f;
+  flash->transform.localScale = {g.flashScale * kFlashBoost, g.flashScale * kFlashBoost, 1};
   flash->SetActive(false);
   // The flash comes and goes; the rig must not fade or pose it.
   rig->renderers.pop_back();

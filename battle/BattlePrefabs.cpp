@@ -16,6 +16,8 @@
 #include "battle/ZombieBullet.h"
 #include "core/Engine.h"
 #include "progress/ContentLoader.h"
+#include "progress/SupportData.h"
+#include "progress/TheWeaponManager.h"
 
 using ZOMBIE = TheEnumManager::ZOMBIE;
 using WEAPON = TheEnumManager::WEAPON;
@@ -137,7 +139,7 @@ SceneObject* BuildGun(World& w, WEAPON weapon) {
   }
   GunLook look = BuildGunLook(w, &hand->transform, weapon);
   if (look.flash) {
-    Lifetime(look.flash, 0.06f);
+    Lifetime(look.flash, 0.08f);
     h->objBeam = look.flash;
   } else if (look.muzzle) {
     h->objBeam = look.muzzle->gameObject();
@@ -277,7 +279,7 @@ void RegisterBattlePrefabs(int levelCount) {
     o->AddComponent<SmockOfBazoka>();
     return o;
   });
-  pool(POOL::exploison_bullet, [](World& w) { return BuildFrames(w, "hit", "fx/explosion_small_", 0.3f, 0.8f, kEffects); });
+  pool(POOL::exploison_bullet, [](World& w) { return BuildFrames(w, "hit", "fx/explosion_small_", 0.3f, 1.1f, kEffects); });
   pool(POOL::main_exploison, [](World& w) { return BuildFrames(w, "boom", "fx/explosion_big_", 0.6f, 1.3f, kBigEffects); });
   pool(POOL::main_exploison_small, [](World& w) { return BuildFrames(w, "boom_small", "fx/explosion_big_", 0.45f, 0.7f, kBigEffects); });
   pool(POOL::support_grenade, [](World& w) { return BuildSupportItem(w, SUPPORT::grenade, 1.4f); });
@@ -335,7 +337,8 @@ void RegisterBattlePrefabs(int levelCount) {
     return o;
   });
   pool(POOL::freeze_range, [](World& w) {
-    SceneObject* o = SpriteObject(w, "freeze_range", "fx/freeze_range", kGroundMarks + 1);
+    // Over the blast it comes with, so the landing reads as cold, not as fire.
+    SceneObject* o = SpriteObject(w, "freeze_range", "fx/freeze_range", kBigEffects + 1);
     Animate(o, effects::PulseFade("freeze_range.pulse", 0.5f, 1.0f, 1.0f));
     Lifetime(o, 1.0f);
     return o;
@@ -378,6 +381,17 @@ void RegisterBattlePrefabs(int levelCount) {
       Animate(o, effects::Flicker("fire_of_home.flicker", 0.08f, 0.6f));
       return o;
     });
+  // The poison's gas over its reach, for as long as the poison lasts; low on the
+  // ground, so the zombies walking in it stay in sight.
+  Reg(kPoisonCloudPath, [](World& w) {
+    SceneObject* o = SpriteObject(w, "poison_cloud", "fx/poison_cloud", kGroundMarks + 2);
+    const SupportData* poison =
+        TheWeaponManager::Instance ? TheWeaponManager::Instance->GetSupport(SUPPORT::poison) : nullptr;
+    const float last = poison && poison->GetTime() > 0 ? poison->GetTime() : 4.0f;
+    Animate(o, effects::Linger("poison_cloud.linger", last));
+    Lifetime(o, last, TYPE::Destroy);
+    return o;
+  });
   Reg("Fx/WhiteFlash", [](World& w) {
     SceneObject* o = SpriteObject(w, "white_flash", "fx/white_flash", kFlash);
     if (o->GetComponent<SpriteRenderer>()->sprite == SpriteAtlas::White()) o->transform.localScale = {500, 300, 1};

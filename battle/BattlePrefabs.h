@@ -10,5 +10,7 @@ struct Prefab;
 }
 
 void RegisterBattlePrefabs(int levelCount);
+// The cloud a poison leaves where it lands (it removes itself when the poison ends).
+inline constexpr const char* kPoisonCloudPath = "Fx/PoisonCloud";
 // The template of a pool key ("Pool/<key name>").
 const engine::Prefab* PoolPrefab(TheEnumManager::POOLING_OBJECT key);

@@ -110,6 +110,21 @@ const AnimationClip* Flicker(const std::string& name, float amount, float period
   return Keep(std::move(c));
 }
 
+const AnimationClip* Linger(const std::string& name, float length) {
+  AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.loop = false;
+  c.apply = [length](SceneObject& o, float t) {
+    float u = length > 0 ? std::min(1.0f, t / length) : 1;
+    float grow = std::min(1.0f, t / 0.35f);
+    float s = (0.55f + 0.45f * (1 - (1 - grow) * (1 - grow))) * (1 + 0.04f * std::sin(t * 5));
+    Body(o)->localScale = {s, s, 1};
+    SetAlpha(o, u < 0.75f ? 0.95f : 0.95f * (1 - (u - 0.75f) / 0.25f));
+  };
+  return Keep(std::move(c));
+}
+
 const AnimationClip* FadeOut(const std::string& name, float length) {
   AnimationClip c;
   c.name = name;

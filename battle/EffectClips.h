@@ -20,6 +20,8 @@ const AnimationClip* FallAway(const std::string& name, float drop, float length)
 const AnimationClip* PulseFade(const std::string& name, float from, float to, float length);
 // A looping flicker of the object's scale (flames).
 const AnimationClip* Flicker(const std::string& name, float amount, float period);
+// Swells in, hangs there breathing, and fades over its last quarter (a cloud of gas).
+const AnimationClip* Linger(const std::string& name, float length);
 // Fades the object's sprite from opaque to clear.
 const AnimationClip* FadeOut(const std::string& name, float length);
 

@@ -1,6 +1,7 @@
 #include "battle/TheEffectManager.h"
 
 #include "audio/TheSoundManager.h"
+#include "battle/BattlePrefabs.h"
 #include "battle/Pools.h"
 #include "core/TheEventManager.h"
 #include "core/TheObjectPoolingManager.h"
@@ -62,6 +63,8 @@ void TheEffectManager::EffectOfSupport(SUPPORT support, Vector2 pos) {
     case SUPPORT::poison:
       TheSoundManager::PlaySound(SOUND::sfx_break);
       EffectCamera::ShakingCamera(LEVEL::level_1);
+      // The gas shows where the poison works, for as long as it works.
+      Instantiate(Prefabs::Find(kPoisonCloudPath), At(pos));
       break;
     case SUPPORT::big_bomb:
       TheSoundManager::PlaySound(SOUND::sfx_explosion_bigbomb);

@@ -1,6 +1,7 @@
 #include "engine/InputScript.h"
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "engine/Files.h"
@@ -60,13 +61,40 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
       e.type = InputEvent::Type::Wheel;
       e.point = {static_cast<float>(x), static_cast<float>(y)};
       e.wheel = static_cast<float>(n);
-    } else if (verb == "key") {
-      std::string name;
+    } else if (verb == "key" || verb == "pad") {
+      std::string name, how;
       ls >> name;
-      if (name.empty()) return bad("key needs a name");
-      e.type = InputEvent::Type::KeyDown;
-      e.key = KeyFromName(name);
-      if (e.key == Key::Unknown) return bad("unknown key '" + name + "'");
+      if (name.empty()) return bad(verb + " needs a name");
+      // Without down or up the next word is left for the check below.
+      const auto mark = ls.tellg();
+      if (ls >> how && how != "down" && how != "up") {
+        ls.clear();
+        ls.seekg(mark);
+        how.clear();
+      }
+      e.andUp = how.empty();
+      if (verb == "key") {
+        e.type = how == "up" ? InputEvent::Type::KeyUp : InputEvent::Type::KeyDown;
+        e.key = KeyFromName(name);
+        if (e.key == Key::Unknown) return bad("unknown key '" + name + "'");
+      } else {
+        e.type = how == "up" ? InputEvent::Type::PadUp : InputEvent::Type::PadDown;
+        e.button = PadButtonFromName(name);
+        if (e.button == PadButton::Count) return bad("unknown pad button '" + name + "'");
+      }
+    } else if (verb == "axis") {
+      std::string name, vs;
+      ls >> name >> vs;
+      if (vs.empty()) return bad("axis needs a name and a value");
+      e.type = InputEvent::Type::PadAxis;
+      e.axis = PadAxisFromName(name);
+      if (e.axis == PadAxis::Count) return bad("unknown axis '" + name + "'");
+      char* ev = nullptr;
+      const double v = std::strtod(vs.c_str(), &ev);
+      const bool trigger = e.axis == PadAxis::LeftTrigger || e.axis == PadAxis::RightTrigger;
+      if (*ev != '\0' || !std::isfinite(v) || v > 1 || v < (trigger ? 0 : -1))
+        return bad(trigger ? "a trigger's value is 0 to 1" : "a stick's value is -1 to 1");
+      e.value = static_cast<float>(v);
     } else {
       return bad(verb.empty() ? "missing event" : "unknown event '" + verb + "'");
     }
@@ -81,8 +109,13 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
 std::span<const InputScript::EventForm> InputScript::EventForms() {
   static const EventForm kForms[] = {
       {"SECONDS press|move|release X Y", "the pointer at X, Y in pixels of the 1920 x 1080 screen, origin top-left"},
-      {"SECONDS key NAME", "a key pressed and released: space, escape, return, tab, f11, a to z, 0 to 9, ..."},
+      {"SECONDS key NAME [down|up]",
+       "a key pressed and released (or only pressed, or released): space, escape, return, tab, left, f11, a to z, 0 to 9, ..."},
       {"SECONDS wheel X Y NOTCHES", "the mouse wheel over X, Y; negative notches scroll down"},
+      {"SECONDS pad BUTTON [down|up]",
+       "a gamepad button: a, b, x, y, start, back, lb, rb, lt, rt, dpleft, dpright, dpup, dpdown, leftstick, rightstick"},
+      {"SECONDS axis NAME VALUE",
+       "a gamepad axis: leftx, lefty, rightx, righty (-1 to 1, y down) or lefttrigger, righttrigger (0 to 1)"},
   };
   return kForms;
 }
@@ -108,15 +141,45 @@ void InputScript::Feed(uint64_t step, const World& world, std::vector<InputEvent
     ev.type = e.type;
     ev.key = e.key;
     ev.wheel = e.wheel;
+    ev.button = e.button;
+    ev.axis = e.axis;
+    ev.value = e.value;
     ev.screen = world.ScreenFromVirtual(e.point);
-    if (e.type == InputEvent::Type::KeyDown) {
-      out.push_back(ev);
-      ev.type = InputEvent::Type::KeyUp;
-      out.push_back(ev);
-    } else {
+    out.push_back(ev);
+    if (e.andUp) {
+      ev.type = e.type == InputEvent::Type::KeyDown ? InputEvent::Type::KeyUp : InputEvent::Type::PadUp;
       out.push_back(ev);
     }
   }
+}
+
+std::string InputScript::Format(const InputEvent& e, Vector2 point) {
+  char line[96];
+  switch (e.type) {
+    case InputEvent::Type::Press:
+    case InputEvent::Type::Move:
+    case InputEvent::Type::Release: {
+      const char* verb = e.type == InputEvent::Type::Press ? "press" : e.type == InputEvent::Type::Move ? "move" : "release";
+      std::snprintf(line, sizeof line, "%s %.3f %.3f", verb, point.x, point.y);
+      return line;
+    }
+    case InputEvent::Type::Wheel:
+      std::snprintf(line, sizeof line, "wheel %.3f %.3f %g", point.x, point.y, e.wheel);
+      return line;
+    case InputEvent::Type::KeyDown:
+    case InputEvent::Type::KeyUp:
+      if (e.key == Key::Unknown) return {};
+      return "key " + std::string(KeyName(e.key)) + (e.type == InputEvent::Type::KeyDown ? " down" : " up");
+    case InputEvent::Type::PadDown:
+    case InputEvent::Type::PadUp:
+      if (e.button == PadButton::Count) return {};
+      return "pad " + std::string(PadButtonName(e.button)) + (e.type == InputEvent::Type::PadDown ? " down" : " up");
+    case InputEvent::Type::PadAxis:
+      if (e.axis == PadAxis::Count) return {};
+      std::snprintf(line, sizeof line, "axis %s %.9g", std::string(PadAxisName(e.axis)).c_str(), e.value);
+      return line;
+  }
+  return {};
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 // Timed input for either back end, one event a line:
 //   SECONDS press|move|release X Y    (pixels of the 1920 x 1080 reference screen,
 //                                      origin top-left)
-//   SECONDS key NAME
+//   SECONDS key NAME [down|up]          (neither: pressed and released)
 //   SECONDS wheel X Y NOTCHES
+//   SECONDS pad BUTTON [down|up]        (a gamepad button; neither: pressed and released)
+//   SECONDS axis NAME VALUE             (a gamepad axis: -1..1, the triggers 0..1)
 // Blank lines and lines starting with '#' are ignored. Times never go backwards.
 //
 // Times count the world's fixed steps, not the screen's frames: an event at SECONDS
@@ -28,6 +30,10 @@ class InputScript {
     Vector2 point;  // virtual pixels
     Key key = Key::Unknown;
     float wheel = 0;
+    PadButton button = PadButton::A;
+    PadAxis axis = PadAxis::LeftX;
+    float value = 0;
+    bool andUp = false;  // a key or pad button pressed and released at once
   };
   // False with "line N: reason" in error for the first bad line.
   static bool Parse(const std::string& text, InputScript& out, std::string& error);
@@ -39,6 +45,10 @@ class InputScript {
     const char* meaning;  // "a key pressed and released"
   };
   static std::span<const EventForm> EventForms();
+  // One event as the parser reads it, without the time ("key tab down", "pad a up",
+  // "press 10.000 20.000"); empty for nothing a script can say. `point` is in
+  // virtual pixels.
+  static std::string Format(const InputEvent& e, Vector2 point);
   // The step at which an event at this time is applied.
   static uint64_t StepOf(double seconds);
   // Appends the events due by this step (converted to window pixels of the world).

@@ -238,6 +238,7 @@ void World::CollectDraw(DrawList& out) {
   out.Clear();
   CollectWorldDraw(*this, out);
   ui_->CollectDraw(out);
+  padPointer_.CollectDraw(input_, *this, out);
 }
 
 }  // namespace engine

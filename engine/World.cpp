@@ -407,6 +407,12 @@ void World::Step(const std::vector<InputEvent>& events) {
     input_.Apply(e);
     ui_->OnInput(e);
   }
+  padEvents_.clear();
+  padPointer_.Step(input_, *this, events, padEvents_);
+  for (const InputEvent& e : padEvents_) {
+    input_.Apply(e);
+    ui_->OnInput(e);
+  }
   if (!newUpdate_.empty()) {
     updateList_.insert(updateList_.end(), newUpdate_.begin(), newUpdate_.end());
     newUpdate_.clear();

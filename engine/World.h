@@ -2,11 +2,11 @@
 // The world: every scene object, the frame loop, scenes, time, input, timed
 // routines, named invocation, triggers and the registries of engine components.
 //
-// Step order: input snapshot; Start for new components; Update in creation order;
-// UI clicks; routines whose wait is over; due invocations; trigger-overlap begins;
-// deferred destroys; pending scene load. Drawing is collected after the steps of a
-// displayed frame. "Frame" in the game's rules (per-frame movement, NextFrame, one
-// repeating call per frame) means one step.
+// Step order: input snapshot (the pad pointer's events after the step's own); Start
+// for new components; Update in creation order; UI clicks; routines whose wait is
+// over; due invocations; trigger-overlap begins; deferred destroys; pending scene load.
+// Drawing is collected after the steps of a displayed frame. "Frame" in the game's
+// rules (per-frame movement, NextFrame, one repeating call per frame) means one step.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/PadPointer.h"
 #include "engine/Math.h"
 #include "engine/Prefab.h"
 #include "engine/Routine.h"
@@ -114,6 +115,10 @@ class World {
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
   InputState& input() { return input_; }
+  // The pointer as the pad and the arrow keys drive it (its mode: which pad button
+  // presses, which mark shows where it is).
+  PadPointer& padPointer() { return padPointer_; }
+  const PadPointer& padPointer() const { return padPointer_; }
 
   // ---- screen (window pixels) and the 1920 x 1080 virtual screen letterboxed in it
   static constexpr float kVirtualWidth = 1920.0f;
@@ -210,6 +215,8 @@ class World {
 
   TimeState time_;
   InputState input_;
+  PadPointer padPointer_;
+  std::vector<InputEvent> padEvents_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<ObjectSlot> slots_;
   std::vector<uint32_t> freeSlots_;

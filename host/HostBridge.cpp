@@ -27,3 +27,11 @@ void HostBridge::Send(const std::string& method, const std::string& objectName, 
   } catch (...) {
   }
 }
+
+int HostBridge::VideosLeft() {
+  try {
+    return Current().VideosLeftToday();
+  } catch (...) {
+    return -1;
+  }
+}

@@ -13,6 +13,9 @@ class HostBridge {
   // the value to assume until the host says otherwise.
   virtual void Call(const std::string& method, const std::string& objectName, const std::string& callback,
                     const std::string& value) = 0;
+  // How many more rewarded videos the host pays for today; -1 when it sets no limit
+  // or does not say (the Android host, the null host).
+  virtual int VideosLeftToday() { return -1; }
 
   // The host in use (the null host unless one is installed).
   static HostBridge& Current();
@@ -23,6 +26,7 @@ class HostBridge {
   static void Send(const std::string& method);
   static void Send(const std::string& method, const std::string& objectName, const std::string& callback,
                    const std::string& value);
+  static int VideosLeft();
 };
 
 // Remembers every call (tests and diagnostics).

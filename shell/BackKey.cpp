@@ -2,6 +2,7 @@
 
 #include "audio/TheSoundManager.h"
 #include "battle/MainCode_Gameplay.h"
+#include "host/VideoBreak.h"
 #include "progress/MainCode_Upgrade.h"
 #include "progress/MainCode_Weapon.h"
 #include "shell/Pause.h"
@@ -39,6 +40,11 @@ Routine BackKey::IeWatch() {
 }
 
 void BackKey::Back() {
+  // A video over the screen is what Esc leaves first (it then pays nothing).
+  if (VideoBreak::Instance && VideoBreak::Instance->IsPlaying()) {
+    VideoBreak::Instance->Close();
+    return;
+  }
   TheUiManager* ui = TheUiManager::Instance;
   if (!ui || ui->bLoadingScene) return;
   // A tutorial step waits for its own target.

@@ -43,12 +43,13 @@ CheckIn::Track BuildTrack(Transform* page, int i) {
   UiKit::AddText(note->transform(), "Text", "今日", {0, 3}, {140, 56}, 34);
   t.objNote = note->gameObject();
 
-  // A day gone by: the cell shaded and stamped.
-  Image* past = UiKit::AddImage(c, "objPast", "ui/panel_dark", {0, 0}, kCell, Color(0, 0, 0, 0.55f));
+  // A day gone by: the cell under its day's name shaded and stamped.
+  Image* past = UiKit::AddImage(c, "objPast", "ui/panel_dark", {0, -36}, {kCell.x - 16, kCell.y - 88},
+                                Color(0, 0, 0, 0.55f));
   past->raycastTarget = false;
-  UiKit::AddImage(past->transform(), "Stamp", "publisher/stamp", {0, 10}, {170, 170}, Color::Bytes(216, 50, 44))
+  UiKit::AddImage(past->transform(), "Stamp", "publisher/stamp", {0, 30}, {150, 150}, Color::Bytes(216, 50, 44))
       ->raycastTarget = false;
-  UiKit::AddText(past->transform(), "Text", "已过", {0, -128}, {200, 64}, 42);
+  UiKit::AddText(past->transform(), "Text", "已过", {0, -92}, {200, 60}, 40);
   t.objPast = past->gameObject();
   t.objPast->SetActive(false);
   return t;

@@ -3,6 +3,7 @@
 // button as the way back.
 #include <string>
 
+#include "host/VideosLeft.h"
 #include "progress/Board.h"
 #include "progress/ContentLoader.h"
 #include "shell/FreeGem.h"
@@ -15,7 +16,7 @@ using IAP = TheEnumManager::KIND_OF_IAP;
 
 namespace {
 
-constexpr Vector2 kPanel{1560, 960};
+constexpr Vector2 kPanel{1560, 1020};
 constexpr Vector2 kCard{450, 340};
 
 ShopData* PackOf(IAP kind) {
@@ -79,11 +80,12 @@ SceneObject* BuildShopPopup(Transform* canvas) {
   for (int i = 0; i < 6; ++i) {
     ShopData* pack = PackOf(packs[i]);
     if (!pack) continue;
-    const Vector2 at{-470.0f + 470.0f * static_cast<float>(i % 3), i < 3 ? 132.0f : -218.0f};
+    const Vector2 at{-470.0f + 470.0f * static_cast<float>(i % 3), i < 3 ? 137.0f : -213.0f};
     shop->LIST_IAP_GEM.push_back(AddPackCard(p, pack, i + 1, at));
   }
 
   AddGemCounter(p);
+  AddVideosLeft(p, {0, -416}, {640, 52});  // under the cards
   Button* free = AddVideoButton(p, "FreeGem", "", {440, kPanel.y / 2 - 108}, {280, 92});
   FreeGem* fg = free->gameObject()->AddComponent<FreeGem>();
   fg->buThis = free;

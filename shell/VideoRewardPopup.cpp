@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/VideosLeft.h"
 #include "progress/ContentLoader.h"
 #include "shell/Popups.h"
 #include "shell/TheUiManager.h"
@@ -13,7 +14,7 @@ using REWARD = TheEnumManager::REWARD;
 
 namespace {
 
-constexpr Vector2 kPanel{1560, 780};
+constexpr Vector2 kPanel{1560, 860};
 constexpr Vector2 kCard{330, 470};
 
 // "礼包: 手雷 x1, 冰冻弹 x1" becomes one item a line.
@@ -72,5 +73,6 @@ SceneObject* BuildVideoRewardPopup(Transform* canvas) {
   Button** buttons[] = {&vr->buWacthAds1, &vr->buWacthAds2, &vr->buWacthAds3, &vr->buWacthAds4};
   for (int k = 1; k <= 4; ++k)
     *buttons[k - 1] = AddGiftCard(p, k, packs[k - 1], {-555.0f + 370.0f * static_cast<float>(k - 1), -50});
+  AddVideosLeft(p, {0, -330}, {640, 52});  // under the cards
   return f.root;
 }

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <map>
 #include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/Settings.h"
+#include "engine/sdl/PadInput.h"
 #include "engine/sdl/PointerInput.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlDraw.h"
@@ -35,6 +37,38 @@ Key MapKey(SDL_Keycode k) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     default: return Key::Unknown;
+  }
+}
+
+PadButton MapPadButton(Uint8 b) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    default: return PadButton::Count;
+  }
+}
+
+PadAxis MapPadAxis(Uint8 a) {
+  switch (a) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return PadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return PadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return PadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return PadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return PadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return PadAxis::RightTrigger;
+    default: return PadAxis::Count;
   }
 }
 
@@ -72,6 +106,9 @@ struct SdlPlatform::Impl {
   uint64_t presented = 0;
   std::vector<InputEvent> unused;
   PointerInput pointer{unused};
+  bool controllers = false;
+  std::map<SDL_JoystickID, SDL_GameController*> pads;
+  PadInput pad{unused};
   FrameStats stats;
 
   bool OpenWindow(std::string& why) {
@@ -182,6 +219,12 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
     return;
   }
   m.events = true;
+  // Pads plugged in now arrive as device-added events at the first poll, like those
+  // plugged in later.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    m.controllers = true;
+  else
+    Log::Info(std::string("sdl: no game controllers: ") + SDL_GetError());
 
   std::string why = "as configured";
   bool windowed = !config.offscreen && m.OpenWindow(why);
@@ -222,6 +265,8 @@ SdlPlatform::~SdlPlatform() {
   if (m.window) SDL_DestroyWindow(m.window);
   if (m.surface) SDL_FreeSurface(m.surface);
   if (m.video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  for (auto& [id, pad] : m.pads) SDL_GameControllerClose(pad);
+  if (m.controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (m.events) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
@@ -296,6 +341,7 @@ bool SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
   Impl& m = *impl_;
   if (!m.events) return !m.quit;
   m.pointer.SetOutput(out);
+  m.pad.SetOutput(out);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -308,6 +354,7 @@ bool SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           m.focus = false;
           m.pointer.FocusLost();
+          m.pad.FocusLost();
         }
         break;
       // Touches reach us as fingers only (SDL's mouse emulation is off), but some
@@ -360,6 +407,43 @@ bool SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
         ev.key = k;
         out.push_back(ev);
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED: {
+        // `which` is a device index here and an instance id everywhere else.
+        SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which);
+        if (!c) {
+          Log::Info(std::string("sdl: a game controller would not open: ") + SDL_GetError());
+          break;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+        if (m.pads.count(id)) {
+          SDL_GameControllerClose(c);  // opened twice; SDL counts the opens
+          break;
+        }
+        m.pads[id] = c;
+        m.pad.Added(id);
+        const char* name = SDL_GameControllerName(c);
+        Log::Info(std::string("sdl: game controller connected: ") + (name ? name : "?"));
+        break;
+      }
+      case SDL_CONTROLLERDEVICEREMOVED: {
+        auto it = m.pads.find(e.cdevice.which);
+        if (it == m.pads.end()) break;
+        SDL_GameControllerClose(it->second);
+        m.pads.erase(it);
+        m.pad.Removed(e.cdevice.which);
+        Log::Info("sdl: game controller disconnected");
+        break;
+      }
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        m.pad.Button(e.cbutton.which, MapPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_CONTROLLERAXISMOTION: {
+        // The sticks span -32768..32767 and the triggers 0..32767.
+        const float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
+        m.pad.Axis(e.caxis.which, MapPadAxis(e.caxis.axis), v);
         break;
       }
       default:

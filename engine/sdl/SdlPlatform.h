@@ -1,7 +1,8 @@
 #pragma once
 // The SDL2 back end: a resizable window (or an off-screen surface when there is no
 // display), draw lists through SDL_Renderer, text through SDL_ttf, sound through
-// SDL_mixer, mouse / touch / keyboard input and a performance-counter clock.
+// SDL_mixer, mouse / touch / keyboard / game controller input (pads hot-plugged) and a
+// performance-counter clock.
 //
 //   engine::SdlPlatform platform({.width = 1280, .height = 720});
 //   if (!platform.ok()) { /* platform.error() says why */ }

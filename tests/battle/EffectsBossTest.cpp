@@ -4,6 +4,7 @@
 #include "battle/TheEffectManager.h"
 #include "battle/ZombieBullet.h"
 #include "core/TheObjectPoolingManager.h"
+#include "progress/SupportData.h"
 
 namespace {
 using WEAPON = TheEnumManager::WEAPON;
@@ -56,7 +57,7 @@ TEST_F(BattleTest, ImpactsPerSupport) {
   const Case cases[] = {
       {SUPPORT::grenade, {"sfx_explosion_grenade"}, 0.09f, nullptr},
       {SUPPORT::freeze, {"sfx_break", "sfx_explosion_freeze"}, 0.03f, "freeze_range"},
-      {SUPPORT::poison, {"sfx_break"}, 0.03f, nullptr},
+      {SUPPORT::poison, {"sfx_break"}, 0.03f, "poison_cloud"},
       {SUPPORT::big_bomb, {"sfx_explosion_bigbomb"}, 0.18f, "white_flash"},
   };
   for (const Case& c : cases) {
@@ -70,6 +71,82 @@ TEST_F(BattleTest, ImpactsPerSupport) {
       EXPECT_EQ(Active(game.world, c.extra), 1) << c.extra;
     }
   }
+}
+
+namespace {
+constexpr float kPixels720 = 720.0f / 10.8f;  // screen pixels a world unit at 1280 x 720
+
+// The larger side, in pixels at 1280 x 720, of what an object draws (its own
+// sprite and its children's).
+float DrawnPixels(const Transform* t) {
+  float most = 0;
+  if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>(); r && r->sprite) {
+    const Vector2 b = r->Bounds(), s = t->LossyScale();
+    most = std::max(std::fabs(b.x * s.x), std::fabs(b.y * s.y)) * kPixels720;
+  }
+  for (const Transform* c : t->children())
+    if (c->gameObject()->activeSelf()) most = std::max(most, DrawnPixels(c));
+  return most;
+}
+
+SceneObject* FirstActive(World& w, const std::string& name) {
+  SceneObject* found = nullptr;
+  w.ForEachObject([&](SceneObject* o) {
+    if (!found && o->activeInHierarchy() && o->name == name) found = o;
+  });
+  return found;
+}
+}  // namespace
+
+// Everything a shot and a landing draws, measured as a player sees it at 1280 x 720:
+// the tracer, the flash at the muzzle, the hit, the blast, the freeze and the
+// poison, each big enough to read at a glance; the cold is drawn over the blast it
+// comes with, and the gas stays for as long as the poison works.
+TEST_F(BattleTest, ShotsAndLandingsReadAtAGlanceAt720p) {
+  Start();
+  HitStartTarget();
+  game.Seconds(0.5);
+  game.PressWorld({4, 1});
+  game.Frame();
+  SceneObject* bullet = FirstActive(game.world, "bullet");
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_GE(DrawnPixels(&bullet->transform), 48) << "the tracer of a shot";
+  SceneObject* flash = FirstActive(game.world, "Flash");
+  ASSERT_NE(flash, nullptr);
+  EXPECT_GE(DrawnPixels(&flash->transform), 48) << "the flash at the muzzle";
+  game.ReleaseWorld({4, 1});
+  game.Seconds(1.0);
+
+  TheEventManager::PostEvent_OnBulletCompleted(WEAPON::ak47, {5, 0}, 0.5f, 1);
+  ASSERT_NE(FirstActive(game.world, "hit"), nullptr);
+  EXPECT_GE(DrawnPixels(&FirstActive(game.world, "hit")->transform), 64) << "a bullet's hit";
+  game.Seconds(1.0);
+
+  struct Landing {
+    SUPPORT support;
+    const char* look;
+    float pixels;
+  };
+  for (const Landing& l : {Landing{SUPPORT::grenade, "boom", 200}, Landing{SUPPORT::freeze, "freeze_range", 200},
+                           Landing{SUPPORT::poison, "poison_cloud", 200}}) {
+    SCOPED_TRACE(EnumName(l.support));
+    game.Seconds(1.5);
+    TheEventManager::PostEvent_OnSupportCompleted(l.support, {4, -1});
+    game.Seconds(0.4);  // grown to its full size
+    SceneObject* o = FirstActive(game.world, l.look);
+    ASSERT_NE(o, nullptr);
+    EXPECT_GE(DrawnPixels(&o->transform), l.pixels);
+  }
+  SceneObject* cold = FirstActive(game.world, "freeze_range");
+  SceneObject* boom = FirstActive(game.world, "boom");
+  if (cold && boom) {
+    EXPECT_GT(cold->GetComponent<SpriteRenderer>()->sortingOrder, boom->GetComponent<SpriteRenderer>()->sortingOrder);
+  }
+  const float poisonTime = TheWeaponManager::Instance->GetSupport(SUPPORT::poison)->GetTime();
+  game.Seconds(poisonTime - 1.0);
+  EXPECT_NE(FirstActive(game.world, "poison_cloud"), nullptr) << "still there while the poison works";
+  game.Seconds(1.5);
+  EXPECT_EQ(FirstActive(game.world, "poison_cloud"), nullptr) << "gone after it";
 }
 
 TEST_F(BattleTest, TheStrongestShakeLastsTwiceItsBudget) {

@@ -123,6 +123,17 @@ TEST(InputScripts, GoodAndBadLines) {
       {"-1 press 1 1\n", false, "line 1: negative time"},
       {"1 press 1 1 extra\n", false, "line 1: unexpected 'extra'"},
       {"1\n", false, "line 1: missing event"},
+      {"1 key left down\n2 key left up\n3 key tab\n", true, ""},
+      {"1 key left sideways\n", false, "line 1: unexpected 'sideways'"},
+      {"1 pad a\n1 pad RT down\n2 pad rightshoulder up\n2 pad dpleft\n", true, ""},
+      {"1 pad z down\n", false, "line 1: unknown pad button 'z'"},
+      {"1 pad\n", false, "line 1: pad needs a name"},
+      {"1 axis leftx -1\n1 axis righttrigger 0.5\n", true, ""},
+      {"1 axis leftx 1.5\n", false, "line 1: a stick's value is -1 to 1"},
+      {"1 axis lefttrigger -0.2\n", false, "line 1: a trigger's value is 0 to 1"},
+      {"1 axis leftz 0\n", false, "line 1: unknown axis 'leftz'"},
+      {"1 axis leftx\n", false, "line 1: axis needs a name and a value"},
+      {"1 axis leftx 0.5 0.5\n", false, "line 1: unexpected '0.5'"},
   };
   for (const auto& c : cases) {
     InputScript s;
@@ -150,6 +161,49 @@ TEST(InputScripts, FeedsEventsWhenDueInWindowPixels) {
   ASSERT_EQ(out.size(), 3u);  // key down and up
   EXPECT_EQ(out[1].key, Key::Space);
   EXPECT_TRUE(s.Finished());
+}
+
+// A replay writes what a step received with Format; reading it back gives the same events.
+TEST(InputScripts, FormattedEventsReadBackAsTheyWere) {
+  World world;
+  world.SetScreenSize(1920, 1080);
+  std::vector<InputEvent> events;
+  auto add = [&](InputEvent e) { events.push_back(e); };
+  add({InputEvent::Type::Press, {10.5f, 20}, Key::Unknown});
+  add({InputEvent::Type::Move, {1919, 1079.25f}, Key::Unknown});
+  add({InputEvent::Type::Release, {0, 0}, Key::Unknown});
+  add({InputEvent::Type::Wheel, {300, 400}, Key::Unknown, -2});
+  add({InputEvent::Type::KeyDown, {}, Key::Tab});
+  add({InputEvent::Type::KeyUp, {}, Key::Tab});
+  InputEvent pad{InputEvent::Type::PadDown, {}, Key::Unknown};
+  pad.button = PadButton::RightShoulder;
+  add(pad);
+  pad.type = InputEvent::Type::PadUp;
+  add(pad);
+  InputEvent axis{InputEvent::Type::PadAxis, {}, Key::Unknown};
+  axis.axis = PadAxis::LeftY;
+  axis.value = -12345.0f / 32767.0f;  // as a stick reports it, to the last bit
+  add(axis);
+  std::string text;
+  for (const InputEvent& e : events) text += "1 " + InputScript::Format(e, e.screen) + "\n";
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(InputScript::Parse(text, s, err)) << err << "\n" << text;
+  std::vector<InputEvent> back;
+  s.Feed(60, world, back);
+  ASSERT_EQ(back.size(), events.size()) << text;
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(back[i].type, events[i].type) << i;
+    EXPECT_EQ(back[i].key, events[i].key) << i;
+    EXPECT_EQ(back[i].button, events[i].button) << i;
+    EXPECT_EQ(back[i].axis, events[i].axis) << i;
+    EXPECT_EQ(back[i].value, events[i].value) << i;
+    EXPECT_EQ(back[i].wheel, events[i].wheel) << i;
+    if (events[i].type <= InputEvent::Type::Release || events[i].type == InputEvent::Type::Wheel) {
+      EXPECT_NEAR(back[i].screen.x, events[i].screen.x, 1e-3) << i;
+      EXPECT_NEAR(back[i].screen.y, events[i].screen.y, 1e-3) << i;
+    }
+  }
 }
 
 TEST(Clock, SetParseAndAdvance) {

@@ -6,6 +6,7 @@
 #include "host/HostReporter.h"
 #include "host/OrvelEvent.h"
 #include "host/TheAdsManager.h"
+#include "host/VideoBreak.h"
 #include "host/HostFixture.h"
 
 namespace {
@@ -84,16 +85,26 @@ TEST_F(HostTest, ABrokenHostNeverStopsTheGame) {
   EXPECT_TRUE(o->activeSelf());
 }
 
-TEST_F(HostTest, TheDesktopHostCountsAVideoAsWatchedAtOnce) {
+TEST_F(HostTest, TheDesktopHostAnswersAVideoOnlyAtTheEndOfItsBreak) {
+  Clock::Set({2025, 6, 1, 9, 0, 0});
   DesktopHost desktop;
   HostBridge::Install(&desktop);
   int granted = 0;
   ADSS::Ins()->rewardCallback = [&] { ++granted; };
   ADSS::Ins()->ShowRewardVideoAd();
+  ASSERT_NE(VideoBreak::Instance, nullptr);
+  EXPECT_TRUE(VideoBreak::Instance->IsPlaying());
+  ADSS::Ins()->ShowRewardVideoAd();  // one video at a time
+  tw.Seconds(14.9);
+  EXPECT_EQ(granted, 0);
+  tw.Seconds(0.2);
   EXPECT_EQ(granted, 1);
+  EXPECT_EQ(desktop.VideosLeftToday(), 9);
   ADSS::Ins()->ShowCustomAd();  // nothing behind it on a desktop
   ADSS::Ins()->StartGame();
+  tw.Seconds(20);
   EXPECT_EQ(granted, 1);
+  Clock::UseSystemClock();
 }
 
 // ---- the reporting components

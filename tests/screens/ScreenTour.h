@@ -11,6 +11,7 @@
 #include "core/TheEventManager.h"
 #include "host/AdMore.h"
 #include "host/PublisherPanel.h"
+#include "host/VideoBreak.h"
 #include "progress/RewardData.h"
 #include "progress/TheDataManager.h"
 #include "progress/VictoryReward.h"
@@ -96,6 +97,12 @@ class ScreenTour : public testkit::GameWorld {
     Show(POP_UP::video_reward);
     visit("video_reward", Popup(POP_UP::video_reward));
     VideoReward::iIndex = 1;
+    // The desktop host's video break, halfway through.
+    VideoBreak* video = CreateVideoBreak(world)->GetComponent<VideoBreak>();
+    video->Play(10, [] {});
+    Seconds(5);
+    visit("video break", &video->objBreak->transform);
+    Seconds(6);  // watched to its end: closing early would leave a notice up
     for (Note::NOTE n : {Note::NOTE::no_gem, Note::NOTE::reset_game, Note::NOTE::no_enought_star,
                          Note::NOTE::no_enought_star_to_upgrade}) {
       Show(POP_UP::note);

@@ -1,10 +1,14 @@
-// The primary pointer built from mouse and touch reports.
+// The primary pointer built from mouse and touch reports, and the one pad built from
+// every game controller plugged in (through SDL's virtual joystick as well).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/sdl/PadInput.h"
 #include "engine/sdl/PointerInput.h"
+#include "engine/sdl/SdlPlatform.h"
 
 namespace {
 
@@ -68,6 +72,105 @@ TEST(PointerInput, OnePrimaryPointerFromMouseAndFingers) {
     EXPECT_EQ(c.expected, Trace(out)) << c.name;
     EXPECT_FALSE(p.held()) << c.name;
   }
+}
+
+std::string PadTrace(const std::vector<InputEvent>& events) {
+  std::string s;
+  for (const auto& e : events) {
+    if (e.type == T::PadDown || e.type == T::PadUp)
+      s += std::string(engine::PadButtonName(e.button)) + (e.type == T::PadDown ? "+ " : "- ");
+    else if (e.type == T::PadAxis)
+      s += std::string(engine::PadAxisName(e.axis)) + "=" + std::to_string(static_cast<int>(e.value * 100)) + " ";
+  }
+  return s;
+}
+
+TEST(PadInput, EveryPadPluggedInIsOnePad) {
+  using engine::PadAxis;
+  using engine::PadButton;
+  struct Step {
+    char what;  // +/-: pad plugged in / out; d/u: button; x: left stick x; f: focus lost
+    int pad;
+    float value;  // the stick's tilt
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    const char* expected;
+  } cases[] = {
+      {"a press and a release", {{'+', 1, 0}, {'d', 1, 0}, {'u', 1, 0}}, "a+ a- "},
+      {"two pads hold A: it is up when both let go", {{'+', 1, 0}, {'+', 2, 0}, {'d', 1, 0}, {'d', 2, 0}, {'u', 1, 0}, {'u', 2, 0}},
+       "a+ a- "},
+      {"unplugging a pad lets go of its button and its stick",
+       {{'+', 1, 0}, {'d', 1, 0}, {'x', 1, 0.5f}, {'-', 1, 0}, {'d', 1, 0}},
+       "a+ leftx=50 a- leftx=0 "},
+      {"unplugging one of two pads holding A keeps A down", {{'+', 1, 0}, {'+', 2, 0}, {'d', 1, 0}, {'d', 2, 0}, {'-', 1, 0}},
+       "a+ "},
+      {"moves of a stick in one poll collapse", {{'+', 7, 0}, {'x', 7, 0.1f}, {'x', 7, 0.3f}, {'x', 7, -1}}, "leftx=-100 "},
+      {"losing focus lets go of everything held", {{'+', 1, 0}, {'d', 1, 0}, {'x', 1, 1}, {'f', 0, 0}, {'f', 0, 0}},
+       "a+ leftx=100 a- leftx=0 "},
+      {"a report from a pad never opened is dropped", {{'d', 3, 0}, {'x', 3, 1}}, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<InputEvent> out;
+    engine::PadInput p(out);
+    for (const Step& s : c.steps) {
+      switch (s.what) {
+        case '+': p.Added(s.pad); break;
+        case '-': p.Removed(s.pad); break;
+        case 'd': p.Button(s.pad, PadButton::A, true); break;
+        case 'u': p.Button(s.pad, PadButton::A, false); break;
+        case 'x': p.Axis(s.pad, PadAxis::LeftX, s.value); break;
+        case 'f': p.FocusLost(); break;
+      }
+    }
+    EXPECT_EQ(c.expected, PadTrace(out)) << c.name;
+  }
+}
+
+// SDL's own virtual controller, plugged in and out while the platform runs: the
+// device events open and close it, its buttons and sticks arrive as the game's own.
+TEST(SdlPads, AControllerPluggedInIsReadAndUnpluggingItLetsGo) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  engine::SdlConfig cfg;
+  cfg.offscreen = true;
+  cfg.audio = false;
+  engine::SdlPlatform platform(cfg);
+  ASSERT_TRUE(platform.ok()) << platform.error();
+  SDL_VirtualJoystickDesc desc;
+  SDL_zero(desc);
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "holdline test pad";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  ASSERT_NE(stick, nullptr) << SDL_GetError();
+  std::vector<InputEvent> out;
+  platform.PollEvents(out);
+  EXPECT_EQ(PadTrace(out), "");
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  out.clear();
+  platform.PollEvents(out);
+  const std::string pressed = PadTrace(out);
+  for (const char* want : {"a+", "rightshoulder+", "leftx=100", "righttrigger=100"})
+    EXPECT_NE(pressed.find(want), std::string::npos) << want << " in " << pressed;
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0);
+  out.clear();
+  platform.PollEvents(out);
+  EXPECT_EQ(PadTrace(out), "rightshoulder- ");
+  SDL_JoystickClose(stick);
+  ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+  out.clear();
+  platform.PollEvents(out);
+  const std::string unplugged = PadTrace(out);
+  for (const char* want : {"a-", "leftx=0", "righttrigger=0"})
+    EXPECT_NE(unplugged.find(want), std::string::npos) << want << " in " << unplugged;
 }
 
 }  // namespace

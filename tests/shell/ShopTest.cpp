@@ -8,15 +8,22 @@
 #include <string>
 
 #include "ShellWorld.h"
+#include "engine/Clock.h"
 #include "host/ADSS.h"
+#include "host/DesktopHost.h"
 #include "host/HostBridge.h"
 #include "host/TheAdsManager.h"
+#include "host/VideoAllowance.h"
+#include "host/VideoBreak.h"
+#include "host/VideoTexts.h"
+#include "host/VideosLeft.h"
 #include "progress/Board.h"
 #include "progress/ContentLoader.h"
 #include "progress/GameData.h"
 #include "progress/TheDataManager.h"
 #include "progress/VictoryReward.h"
 #include "shell/FreeGem.h"
+#include "shell/PlayerNotice.h"
 #include "shell/Shop.h"
 #include "shell/VideoReward.h"
 
@@ -254,6 +261,158 @@ TEST(VideoRewardGifts, CloseHidesThePopup) {
   EXPECT_FALSE(s.ui->isShowing(POP_UP::video_reward));
   EXPECT_EQ(s.Played("ui_click_next"), 1);
   EXPECT_TRUE(s.host.calls.empty());
+}
+
+// ---- the desktop host's videos: a countdown break that pays only at its end, so many a day
+
+class DesktopVideos : public ShopGame {
+ public:
+  DesktopVideos() {
+    engine::Clock::Set({2025, 3, 10, 20, 0, 0});
+    HostBridge::Install(&desktop);
+  }
+  ~DesktopVideos() { engine::Clock::UseSystemClock(); }
+
+  DesktopHost desktop;
+  static bool Playing() { return VideoBreak::Instance && VideoBreak::Instance->IsPlaying(); }
+  static bool BreakShown() { return VideoBreak::Instance && VideoBreak::Instance->objBreak->activeInHierarchy(); }
+  static const std::vector<std::string>& Notices() { return PlayerNotice::Instance->SHOWN_SO_FAR; }
+  // The "videos left today" line of an open popup, or "" while it is hidden.
+  std::string LeftLine(POP_UP popup) {
+    VideosLeft* line = Popup(popup)->GetComponentInChildren<VideosLeft>(true);
+    EXPECT_NE(line, nullptr);
+    return line && line->objShow->activeInHierarchy() ? line->txtValue->text : "";
+  }
+  // Presses the first gem pack and sits through the whole video.
+  void WatchPack(Shop* shop, int seconds) {
+    Tap(shop->LIST_IAP_GEM[0].buBuy);
+    tw.Seconds(seconds + 0.1);
+  }
+};
+
+TEST(DesktopVideos, AVideoPaysOnlyWhenItRunsToItsEnd) {
+  enum class End { watched, closeButton, escape };
+  for (End end : {End::watched, End::closeButton, End::escape}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    DesktopVideos s;
+    Shop* shop = s.OpenShop();
+    const Shop::IAP_GEM& pack = shop->LIST_IAP_GEM[2];
+    const int gems = s.Record().iGem;
+    EXPECT_EQ(s.LeftLine(POP_UP::shop), "今日剩余视频 10/10");
+    s.tw.platform.audio().Clear();
+
+    s.Tap(pack.buBuy);
+    ASSERT_TRUE(s.Playing());
+    EXPECT_TRUE(s.BreakShown());
+    EXPECT_EQ(VideoBreak::Instance->txtSeconds->text, VideoTexts::SecondsLeft(15));
+    s.tw.Seconds(14.5);
+    EXPECT_TRUE(s.Playing()) << "15 seconds by default";
+    EXPECT_EQ(VideoBreak::Instance->txtSeconds->text, VideoTexts::SecondsLeft(1));
+    EXPECT_EQ(s.Record().iGem, gems) << "nothing before the end";
+    // A press that would reach the shop below hits the break instead.
+    s.Tap(shop->LIST_IAP_GEM[0].buBuy);
+    EXPECT_EQ(s.Record().iGem, gems);
+
+    if (end == End::closeButton) s.Tap(VideoBreak::Instance->buClose);
+    if (end == End::escape) {
+      s.tw.Key(Key::Escape);
+      s.tw.Frames(2);
+    }
+    s.tw.Seconds(1);
+    EXPECT_FALSE(s.Playing());
+    EXPECT_FALSE(s.BreakShown());
+    EXPECT_TRUE(s.ui->isShowing(POP_UP::shop)) << "Esc leaves the video, not the shop under it";
+    if (end == End::watched) {
+      EXPECT_EQ(s.Record().iGem, gems + pack.DATA->iValueToAdd);
+      EXPECT_EQ(s.SavedGems(), s.Record().iGem);
+      EXPECT_EQ(s.LeftLine(POP_UP::shop), "今日剩余视频 9/10");
+      EXPECT_EQ(VideoAllowance::LeftToday(), 9);
+    } else {
+      EXPECT_EQ(s.Record().iGem, gems) << "closed early pays nothing";
+      EXPECT_EQ(s.Played("ui_purchase"), 0);
+      EXPECT_EQ(s.LeftLine(POP_UP::shop), "今日剩余视频 10/10") << "and uses up none of the day";
+      ASSERT_FALSE(s.Notices().empty());
+      EXPECT_EQ(s.Notices().back(), VideoTexts::kClosedEarly);
+      // The stored grant is not paid later by another answer of the host either.
+      s.Tap(shop->LIST_IAP_GEM[0].buBuy);
+      s.tw.Seconds(15.1);
+      EXPECT_EQ(s.Record().iGem, gems + shop->LIST_IAP_GEM[0].DATA->iValueToAdd);
+    }
+  }
+}
+
+TEST(DesktopVideos, OnlySoManyVideosPayInADayAndTheNextDayPaysAgain) {
+  struct Case {
+    const char* name;
+    int seconds, perDay;  // the settings; 0 leaves them unset
+    int expectSeconds, expectPerDay;
+  };
+  const Case cases[] = {
+      {"the defaults", 0, 0, 15, 10},
+      {"settings of 2 s and 3 a day", 2, 3, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesktopVideos s;
+    if (c.seconds) engine::Preferences::SetInt("VideoSeconds", c.seconds);
+    if (c.perDay) engine::Preferences::SetInt("VideosPerDay", c.perDay);
+    Shop* shop = s.OpenShop();
+    const int pack = shop->LIST_IAP_GEM[0].DATA->iValueToAdd;
+    int gems = s.Record().iGem;
+    for (int k = 1; k <= c.expectPerDay; ++k) {
+      s.WatchPack(shop, c.expectSeconds);
+      EXPECT_EQ(s.Record().iGem, gems += pack) << "video " << k;
+    }
+    EXPECT_EQ(s.LeftLine(POP_UP::shop), "今日视频奖励已领完");
+
+    // One more: no video, nothing paid, and the player is told why.
+    s.Tap(shop->LIST_IAP_GEM[0].buBuy);
+    EXPECT_FALSE(s.Playing());
+    s.tw.Seconds(c.expectSeconds + 1);
+    EXPECT_EQ(s.Record().iGem, gems);
+    ASSERT_FALSE(s.Notices().empty());
+    EXPECT_EQ(s.Notices().back(), VideoTexts::NoneLeftToday(c.expectPerDay));
+
+    // Quitting and starting again the same day keeps the count.
+    engine::Preferences::Save();
+    engine::Preferences::ResetInMemory();
+    engine::Preferences::Open(engine::AppPaths::ConfigDir() + "/prefs.json");
+    EXPECT_EQ(VideoAllowance::LeftToday(), 0);
+
+    // The next day, a minute past midnight, pays again.
+    engine::Clock::Set({2025, 3, 11, 0, 1, 0});
+    s.ui->HidePopup(POP_UP::shop);
+    s.OpenShop();
+    EXPECT_EQ(s.LeftLine(POP_UP::shop),
+              "今日剩余视频 " + std::to_string(c.expectPerDay) + "/" + std::to_string(c.expectPerDay));
+    s.WatchPack(shop, c.expectSeconds);
+    EXPECT_EQ(s.Record().iGem, gems + pack);
+  }
+}
+
+TEST(DesktopVideos, TheGiftScreenSaysHowManyAreLeftAndItsPackPaysAfterTheVideo) {
+  DesktopVideos s;
+  VideoReward* v = s.OpenGifts();
+  EXPECT_EQ(s.LeftLine(POP_UP::video_reward), "今日剩余视频 10/10");
+  s.Tap(v->buWacthAds1);
+  EXPECT_TRUE(s.Playing());
+  EXPECT_FALSE(s.ui->isShowing(POP_UP::reward));
+  s.tw.Seconds(15.1);
+  ASSERT_TRUE(s.ui->isShowing(POP_UP::reward));
+  EXPECT_EQ(s.RewardPopup()->REWARD, TheDataManager::Instance->GetReward(REWARD::ads_gift_pack_1));
+  EXPECT_EQ(VideoReward::iIndex, 2);
+  s.Tap(s.RewardPopup()->buReceive);
+  s.OpenGifts();
+  EXPECT_EQ(s.LeftLine(POP_UP::video_reward), "今日剩余视频 9/10");
+}
+
+TEST(DesktopVideos, WithoutALimitingHostTheOffersSayNothingOfVideosLeft) {
+  ShopGame s;  // a recorded host, as on Android or with --host none
+  s.OpenShop();
+  EXPECT_EQ(HostBridge::VideosLeft(), -1);
+  VideosLeft* line = s.Popup(POP_UP::shop)->GetComponentInChildren<VideosLeft>(true);
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(line->objShow->activeInHierarchy());
 }
 
 }  // namespace
