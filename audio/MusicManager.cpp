@@ -51,11 +51,7 @@ void MusicManager::HandleAdsClosed() {
 }
 
 void MusicManager::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
   world().DontDestroyOnLoad(gameObject());
   m_audioSource = GetComponent<AudioSource>();
   if (!m_audioSource) m_audioSource = gameObject()->AddComponent<AudioSource>();
@@ -85,5 +81,5 @@ void MusicManager::OnDisable() {
 }
 
 void MusicManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 
-class MusicManager : public Component {
+class MusicManager : public SingletonComponent<MusicManager> {
  public:
-  static inline MusicManager* Instance = nullptr;
   AudioSource* m_audioSource = nullptr;
   std::vector<const AudioClip*> LIST_SOUND_TRACK;
 

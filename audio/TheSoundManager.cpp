@@ -102,11 +102,7 @@ void TheSoundManager::HandleAdsClosed() {
 }
 
 void TheSoundManager::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
   world().DontDestroyOnLoad(gameObject());
   m_audioSource = GetComponent<AudioSource>();
   if (!m_audioSource) m_audioSource = gameObject()->AddComponent<AudioSource>();
@@ -128,5 +124,5 @@ void TheSoundManager::OnDisable() {
 }
 
 void TheSoundManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
-class TheSoundManager : public Component {
+class TheSoundManager : public SingletonComponent<TheSoundManager> {
  public:
   enum class SOUND : int32_t {
     ui_click_next = 0,
@@ -61,7 +62,6 @@ class TheSoundManager : public Component {
     const AudioClip* auAudioClip = nullptr;
   };
 
-  static inline TheSoundManager* Instance = nullptr;
   AudioSource* m_audioSource = nullptr;
   std::vector<SOUND_CONFIG> LIST_SOUND;
   int _indexOfZombie = 0;

@@ -48,7 +48,7 @@ void MainCode_Gameplay::ZombieWaveBar::UpdateBar(float f) {
 // ---------------------------------------------------------------- lifecycle
 
 void MainCode_Gameplay::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   if (GameUi::Instance) GameUi::Instance->SetCameraForPopupCanvas(Camera::main());
   MusicManager::Stop();
   MusicManager::Play();
@@ -71,7 +71,7 @@ void MainCode_Gameplay::Start() {
 }
 
 void MainCode_Gameplay::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void MainCode_Gameplay::LoadLevel(int _level) {

@@ -4,12 +4,13 @@
 // popup events, and owns the battle HUD.
 #include "core/Engine.h"
 #include "core/PopupId.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
 class GunData;
 class Zombie;
 
-class MainCode_Gameplay : public Component {
+class MainCode_Gameplay : public SingletonComponent<MainCode_Gameplay> {
  public:
   enum class GAME_STATUS : int32_t { loading = 0, playing = 1, pause = 2, victory = 3, gameover = 4, resume = 5 };
   enum class INPUT_TYPE : int32_t { shooting = 0, using_support = 1 };
@@ -34,7 +35,6 @@ class MainCode_Gameplay : public Component {
   };
 
   WeaponShell m_WeaponShell;
-  static inline MainCode_Gameplay* Instance = nullptr;
   GAME_STATUS eGameStatus = GAME_STATUS::loading;
   INPUT_TYPE eInputType = INPUT_TYPE::shooting;
   Button* buPause = nullptr;

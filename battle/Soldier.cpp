@@ -13,7 +13,7 @@
 using SOLDIER_STATUS = TheEnumManager::SOLDIER_STATUS;
 
 void Soldier::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   // Victory gems follow what is left of the defense line.
   RewardData::FactorDefenseHook = [] {
     return Instance ? Instance->DEFENSE_MANAGER.GetFactorDefense() : 1.0f;
@@ -24,7 +24,7 @@ void Soldier::Awake() {
 }
 
 void Soldier::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void Soldier::Start() {

@@ -6,13 +6,13 @@
 #include "battle/DefenseSystems.h"
 #include "battle/WeaponSystems.h"
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
 class GunData;
 
-class Soldier : public Component {
+class Soldier : public SingletonComponent<Soldier> {
  public:
-  static inline Soldier* Instance = nullptr;
   SceneObject* objHandToThrow = nullptr;
   Animator* m_Animator = nullptr;
   static constexpr int IDIE = 3;

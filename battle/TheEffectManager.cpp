@@ -97,12 +97,12 @@ void TheEffectManager::EffectOfZombieBullet(ZOMBIE zombie, Vector2 pos) {
 // ---------------------------------------------------------------- camera shake
 
 void EffectCamera::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   m_tranform = transform();
 }
 
 void EffectCamera::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void EffectCamera::OnEnable() { vOriginalPos = m_tranform->localPosition; }

@@ -2,6 +2,7 @@
 // The visible consequences of hits: explosions, sounds and camera shakes for the
 // player's bullets, the supports and the zombies' projectiles.
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
 class TheEffectManager : public Component {
@@ -19,10 +20,9 @@ class TheEffectManager : public Component {
 };
 
 // Shakes the camera around its rest position.
-class EffectCamera : public Component {
+class EffectCamera : public SingletonComponent<EffectCamera> {
  public:
   enum class LEVEL : int32_t { level_1 = 0, level_2 = 1, level_3 = 2, level_4 = 3, level_5 = 4, level_6 = 5 };
-  static inline EffectCamera* Instance = nullptr;
   Transform* m_tranform = nullptr;
   Vector3 vOriginalPos;
   bool bAllowshaking = false;

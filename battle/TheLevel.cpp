@@ -26,7 +26,7 @@ LevelData* TheLevel::LoadLevelData(int levelNumber) {
 
 void TheLevel::Awake() {
   TheEventManager::PostEvent_OnStartLevel();
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   LEVEL_DATA = LoadLevelData(CurrentLevelNumber());
   if (LEVEL_DATA) {
     if (BACKGROUND_FRAME) BACKGROUND_FRAME->sprite = LEVEL_DATA->sprBackgroundFrame;
@@ -154,11 +154,11 @@ void TheLevel::OnTriggerEnter2D(Collider2D* other) {
 }
 
 void TheLevel::OnDisable() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void TheLevel::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 // ---------------------------------------------------------------- start target

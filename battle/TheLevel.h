@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 #include "progress/LevelData.h"
 
 class Zombie;
 class ZombieData;
 
-class TheLevel : public Component {
+class TheLevel : public SingletonComponent<TheLevel> {
  public:
   struct UnitWave {
     LevelData::Zombie* _ZombieDataConfig = nullptr;
@@ -34,7 +35,6 @@ class TheLevel : public Component {
   static float Lane(Zombie& zombie, float drawn, bool special);
 
   LevelData* LEVEL_DATA = nullptr;
-  static inline TheLevel* Instance = nullptr;
   SpriteRenderer* BACKGROUND_FRAME = nullptr;
   SpriteRenderer* BACKGROUND = nullptr;
   bool IsBossComming = false;

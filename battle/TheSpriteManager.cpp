@@ -53,10 +53,10 @@ void TheSpriteManager::FillFromArt() {
 }
 
 void TheSpriteManager::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   if (ITEM_FOR_ZOMBIE.LIST_HAT_FOR_ZOMBIE.empty()) FillFromArt();
 }
 
 void TheSpriteManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
-class TheSpriteManager : public Component {
+class TheSpriteManager : public SingletonComponent<TheSpriteManager> {
  public:
   struct HatItemForZombie {
     TheEnumManager::HAT_OF_ZOMBIE eHat;
@@ -32,7 +33,6 @@ class TheSpriteManager : public Component {
     const Sprite* spriSprite = nullptr;
   };
 
-  static inline TheSpriteManager* Instance = nullptr;
   ItemsForZombie ITEM_FOR_ZOMBIE;
   std::vector<SpriteOfSupport> SPRITE_OF_SUPPORT;
 

@@ -62,7 +62,7 @@ void TheSupportManager::UseSupport_Bigbomb() {
 // ---------------------------------------------------------------- lifecycle
 
 void TheSupportManager::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   SUPPORT_UI.Init();
   if (m_tranOfPointOfSupport) m_tranOfPointOfSupport->SetPosition({100, 100, 0});
   m_MainCamera = Camera::main();
@@ -85,7 +85,7 @@ void TheSupportManager::Start() {
 }
 
 void TheSupportManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void TheSupportManager::Update() {

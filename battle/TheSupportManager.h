@@ -5,12 +5,13 @@
 
 #include "battle/Bezier.h"
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
 class Soldier;
 class SupportData;
 
-class TheSupportManager : public Component {
+class TheSupportManager : public SingletonComponent<TheSupportManager> {
  public:
   struct SupportUI {
     struct Unit {
@@ -27,7 +28,6 @@ class TheSupportManager : public Component {
     Unit* GetSupportUI(TheEnumManager::SUPPORT kind);
   };
 
-  static inline TheSupportManager* Instance = nullptr;
   Camera* m_MainCamera = nullptr;
   Soldier* MAIN_SOLDIER = nullptr;
   SupportUI SUPPORT_UI;

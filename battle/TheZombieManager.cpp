@@ -6,12 +6,12 @@
 #include "progress/ZombieData.h"
 
 void TheZombieManager::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   iTotalZombieinGame = static_cast<int>(LIST_ZOMBIE_IN_GAME.size());
 }
 
 void TheZombieManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void TheZombieManager::OnEnable() {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
 class Zombie;
 class ZombieData;
 
-class TheZombieManager : public Component {
+class TheZombieManager : public SingletonComponent<TheZombieManager> {
  public:
   struct UnitZombie {
     TheEnumManager::ZOMBIE _zombie{};
@@ -24,7 +25,6 @@ class TheZombieManager : public Component {
     const Sprite* sprBulletSprite = nullptr;
   };
 
-  static inline TheZombieManager* Instance = nullptr;
   int iTotalZombieinGame = 0;
   std::vector<ZombieData*> LIST_ZOMBIE_IN_GAME;
   int iTotalZombieInWave = 0;

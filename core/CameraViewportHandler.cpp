@@ -1,12 +1,12 @@
 #include "core/CameraViewportHandler.h"
 
 void CameraViewportHandler::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   ComputeResolution();
 }
 
 void CameraViewportHandler::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void CameraViewportHandler::Update() {

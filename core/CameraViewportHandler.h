@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 
-class CameraViewportHandler : public Component {
+class CameraViewportHandler : public SingletonComponent<CameraViewportHandler> {
  public:
   enum class Constraint : int32_t { Landscape = 0, Portrait = 1 };
 
-  static inline CameraViewportHandler* Instance = nullptr;
 
   // How the screen is held: landscape keeps the camera's height; portrait sizes the
   // camera so that UnitsSize world units span the screen's width.

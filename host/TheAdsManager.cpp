@@ -4,21 +4,17 @@
 #include "core/TheEventManager.h"
 
 void TheAdsManager::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
   DontDestroyOnLoad(gameObject());
 }
 
 void TheAdsManager::OnEnable() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
 }
 
 void TheAdsManager::OnDisable() {
   // A duplicate on its way out must not take the real manager with it.
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void TheAdsManager::WatchRewardedVideo(REWARED_VIDEO kind) {

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
-class TheAdsManager : public Component {
+class TheAdsManager : public SingletonComponent<TheAdsManager> {
  public:
   enum class REWARED_VIDEO : int32_t {
     Null = 0,
@@ -22,7 +23,6 @@ class TheAdsManager : public Component {
     x2Gem = 6,
   };
 
-  static inline TheAdsManager* Instance = nullptr;
 
   // Network settings, kept for when a network is attached; nothing reads them yet.
   bool bEnableAdmob = false;

@@ -13,11 +13,7 @@ constexpr Vector2 kPanel{1000, 620};
 }  // namespace
 
 void VideoBreak::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
   DontDestroyOnLoad(gameObject());
 }
 
@@ -25,9 +21,7 @@ void VideoBreak::Start() {
   if (buClose) buClose->AddListener([this] { Close(); });
 }
 
-void VideoBreak::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void VideoBreak::OnDestroy() { ReleaseInstance(); }
 
 void VideoBreak::Play(int seconds, std::function<void()> watched) {
   if (playing_) return;

@@ -6,11 +6,10 @@
 #include <functional>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 
-class VideoBreak : public Component {
+class VideoBreak : public SingletonComponent<VideoBreak> {
  public:
-  static inline VideoBreak* Instance = nullptr;
-
   SceneObject* objBreak = nullptr;  // what shows while a video runs
   Text* txtSeconds = nullptr;
   Image* imaProgress = nullptr;  // filled as the video runs

@@ -36,7 +36,7 @@ std::vector<RewardData*> CheckIn::CalendarOf(const std::vector<RewardData*>& rew
 }
 
 void CheckIn::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   iTotalTrack = static_cast<int>(LIST_TRACK.size());
   iTotalReward = static_cast<int>(LIST_REWARD.size());
   iMaxPage = iTotalReward / kDaysPerPage;
@@ -45,7 +45,7 @@ void CheckIn::Awake() {
 }
 
 void CheckIn::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void CheckIn::OnEnable() {

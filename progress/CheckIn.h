@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "progress/RewardData.h"
 
-class CheckIn : public Component {
+class CheckIn : public SingletonComponent<CheckIn> {
  public:
   static constexpr int kDaysPerPage = 4;
 
@@ -29,7 +30,6 @@ class CheckIn : public Component {
     bool IsToday() const;
   };
 
-  static inline CheckIn* Instance = nullptr;
   int iCurrentDay = -1;
   Text* txtCountPage = nullptr;
   Button* buClose = nullptr;

@@ -32,11 +32,11 @@ int MainCode_Upgrade::ReservedStars() {
 }
 
 void MainCode_Upgrade::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
 }
 
 void MainCode_Upgrade::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void MainCode_Upgrade::Start() {

@@ -3,11 +3,12 @@
 // selected upgrade is bought with stars or taken back. Stars are never spent:
 // a bought upgrade reserves its stars, taking it back frees them.
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "progress/UpgradeData.h"
 
 class ButtonUpgrade;
 
-class MainCode_Upgrade : public Component {
+class MainCode_Upgrade : public SingletonComponent<MainCode_Upgrade> {
  public:
   // The information board of the selected upgrade.
   struct BoardInfo {
@@ -25,7 +26,6 @@ class MainCode_Upgrade : public Component {
     void SetButton(Button* button);
   };
 
-  static inline MainCode_Upgrade* Instance = nullptr;
   BoardInfo m_BoardInfo;
   Button* buBack = nullptr;
   Text* txtStar_Yellow = nullptr;

@@ -13,12 +13,12 @@ using SCENE = SceneId;
 constexpr Vector3 kRaisedTab{0, 0.15f, 0};
 
 void MainCode_Weapon::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   if (GameUi::Instance) GameUi::Instance->SetCameraForPopupCanvas(Camera::main());
 }
 
 void MainCode_Weapon::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void MainCode_Weapon::Start() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 #include "progress/DefenseData.h"
 #include "progress/GunData.h"
@@ -18,7 +19,7 @@ class TrackWeapon;
 class TrackDefense;
 class TrackSupport;
 
-class MainCode_Weapon : public Component {
+class MainCode_Weapon : public SingletonComponent<MainCode_Weapon> {
  public:
   enum class PANEL : int32_t { weapon = 0, defense = 1, exploisives = 2 };
 
@@ -145,7 +146,6 @@ class MainCode_Weapon : public Component {
     void AddEquipedDefense(DefenseData* defense);
   };
 
-  static inline MainCode_Weapon* Instance = nullptr;
   std::vector<PanelManager> LIST_PANEL_MANAGER;  // in PANEL order
   MainPanelWeapon m_MainPanelWeapon;
   MainPanelDefense m_MainPanelDefense;

@@ -16,11 +16,7 @@ std::string SavePathInDataDir() { return engine::AppPaths::DataDir() + "/PlayerD
 // ---------------------------------------------------------------- lifecycle
 
 void TheDataManager::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
   world().DontDestroyOnLoad(gameObject());
   if (HOR) world().DontDestroyOnLoad(HOR);
   EmailManager::SupportAddressHook = [] { return Instance ? Instance->GAME_INFO().strEmailReport : std::string(); };
@@ -46,7 +42,7 @@ void TheDataManager::Start() {
 void TheDataManager::OnDestroy() {
   if (Instance != this) return;
   SaveDataPlayer();
-  Instance = nullptr;
+  ReleaseInstance();
 }
 
 // ---------------------------------------------------------------- lookups

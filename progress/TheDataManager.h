@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 #include "progress/DefenseData.h"
 #include "progress/GunData.h"
@@ -26,7 +27,7 @@
 #include "progress/SupportData.h"
 #include "progress/UpgradeData.h"
 
-class TheDataManager : public Component {
+class TheDataManager : public SingletonComponent<TheDataManager> {
  public:
   enum class MODE : int32_t { Release = 0, Debug = 1 };
 
@@ -76,7 +77,6 @@ class TheDataManager : public Component {
     static int GetCurrentYear();
   };
 
-  static inline TheDataManager* Instance = nullptr;
   MODE eMode = MODE::Release;
   // The catalogs below are filled from the loaded content when the manager awakes
   // with them empty; the entries belong to the content.

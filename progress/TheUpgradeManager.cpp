@@ -4,17 +4,13 @@
 #include "progress/ContentLoader.h"
 
 void TheUpgradeManager::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
   const GameContent& c = GameContent::Current();
   if (LIST_UPGRADE_IN_GAME.empty() && c.loaded) LIST_UPGRADE_IN_GAME = GameContent::Pointers(c.upgrades);
 }
 
 void TheUpgradeManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void TheUpgradeManager::Init() {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 #include "progress/UpgradeData.h"
 
-class TheUpgradeManager : public Component {
+class TheUpgradeManager : public SingletonComponent<TheUpgradeManager> {
  public:
-  static inline TheUpgradeManager* Instance = nullptr;
   // Filled from the loaded content when the manager awakes with an empty list.
   std::vector<UpgradeData*> LIST_UPGRADE_IN_GAME;
 

@@ -4,11 +4,7 @@
 #include "progress/PlayerRecord.h"
 
 void TheWeaponManager::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
   world().DontDestroyOnLoad(gameObject());
   const GameContent& c = GameContent::Current();
   if (!c.loaded) return;
@@ -18,7 +14,7 @@ void TheWeaponManager::Awake() {
 }
 
 void TheWeaponManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void TheWeaponManager::Init() {

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 #include "progress/DefenseData.h"
 #include "progress/GunData.h"
 #include "progress/SupportData.h"
 
-class TheWeaponManager : public Component {
+class TheWeaponManager : public SingletonComponent<TheWeaponManager> {
  public:
-  static inline TheWeaponManager* Instance = nullptr;
   // The three catalog lists are filled from the loaded content when the manager
   // awakes with them empty. The entries belong to the content, not to the manager.
   std::vector<GunData*> LIST_WEAPON;

@@ -55,12 +55,12 @@ void VictoryReward::PayRewardedVideo(TheAdsManager::REWARED_VIDEO kind) {
 }
 
 void VictoryReward::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   ConnectRewardHooks();
 }
 
 void VictoryReward::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void VictoryReward::Start() {

@@ -3,12 +3,12 @@
 // (victory gems with an optional doubling video, check-in days, video gifts, unlock
 // notices). Callers open the popup, then hand it the reward with SetReward.
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "host/TheAdsManager.h"
 #include "progress/RewardData.h"
 
-class VictoryReward : public Component {
+class VictoryReward : public SingletonComponent<VictoryReward> {
  public:
-  static inline VictoryReward* Instance = nullptr;
   Transform* m_tranOfRay = nullptr;
   Vector3 vEuler;
   Button* buReceive = nullptr;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 void Loading::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   if (!imaLoading) imaLoading = GetComponent<Image>();
 }
 
 void Loading::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void Loading::Setup(FADE fade) {

@@ -1,13 +1,13 @@
 #pragma once
 // The full-screen black fade that covers a scene change; it is the `loading` popup.
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
-class Loading : public Component {
+class Loading : public SingletonComponent<Loading> {
  public:
   enum class FADE : int32_t { fade_in = 0, face_out = 1 };
 
-  static inline Loading* Instance = nullptr;
   FADE eFace = FADE::fade_in;
   Image* imaLoading = nullptr;
   bool bAllowAnimation = false;

@@ -25,7 +25,7 @@ bool Leaving() { return Ui() && Ui()->bLoadingScene; }
 }  // namespace
 
 void MainCode_LevelSelection::Awake() {
-  if (!Instance) Instance = this;
+  TakeInstanceIfFree();
   if (Ui()) Ui()->SetCameraForPopupCanvas(Camera::main());
   const TheDataManager* data = TheDataManager::Instance;
   const int total = data ? data->TOTAL_LEVEL_IN_GAME : 0;
@@ -36,7 +36,7 @@ void MainCode_LevelSelection::Awake() {
 }
 
 void MainCode_LevelSelection::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void MainCode_LevelSelection::Start() {

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
-class MainCode_LevelSelection : public Component {
+class MainCode_LevelSelection : public SingletonComponent<MainCode_LevelSelection> {
  public:
   static constexpr int kLevelsPerBoard = 15;
 
@@ -45,7 +46,6 @@ class MainCode_LevelSelection : public Component {
     void Choose(Button* button, TheEnumManager::DIFFICUFT difficulty);
   };
 
-  static inline MainCode_LevelSelection* Instance = nullptr;
   SceneObject* POPUP_DIFFICUFT = nullptr;
   DifficuftPopup m_DifficuftPopup;
   Animator* m_animatorOfLevelBoard = nullptr;

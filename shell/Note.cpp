@@ -19,16 +19,12 @@ const char* Note::TextOf(const std::string& id) {
 }
 
 void Note::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
 }
 
 void Note::OnDestroy() {
   if (Instance != this) return;
-  Instance = nullptr;
+  ReleaseInstance();
   NOTE_CONTENT.clear();
 }
 

@@ -9,12 +9,12 @@
 
 #include "core/Engine.h"
 #include "core/NoteId.h"
+#include "core/SingletonComponent.h"
 
-class Note : public Component {
+class Note : public SingletonComponent<Note> {
  public:
   using NOTE = NoteId;
 
-  static inline Note* Instance = nullptr;
   // The name of the note shown last.
   static inline std::string NOTE_CONTENT;
   Button* buBack = nullptr;

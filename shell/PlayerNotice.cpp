@@ -12,16 +12,12 @@ constexpr Vector2 kBandSize{1860, 250};
 }  // namespace
 
 void PlayerNotice::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
   DontDestroyOnLoad(gameObject());
 }
 
 void PlayerNotice::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void PlayerNotice::OnEnable() { TheEventManager::OnPlayerNotice.Subscribe<&PlayerNotice::HandleNotice>(this); }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/SingletonComponent.h"
 
-class PlayerNotice : public Component {
+class PlayerNotice : public SingletonComponent<PlayerNotice> {
  public:
-  static inline PlayerNotice* Instance = nullptr;
   static constexpr float kSeconds = 8.0f;  // real time, so a paused battle does not keep it up
   static constexpr size_t kLines = 3;      // the latest notices shown together
 

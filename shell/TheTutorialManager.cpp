@@ -64,18 +64,14 @@ void TheTutorialManager::Tutorial::SetCompleted(bool completed) {
 // ---------------------------------------------------------------- manager
 
 void TheTutorialManager::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
   SetWeaponTutorialTest(&WeaponTest);
   DontDestroyOnLoad(gameObject());
 }
 
 void TheTutorialManager::OnEnable() {
-  if (Instance && Instance != this) return;
-  Instance = this;
+  TakeInstanceIfFree();
+  if (Instance != this) return;
   TheEventManager::OnShowPopup.Subscribe<&TheTutorialManager::HandleShowPopup>(this);
   TheEventManager::OnHidePopup.Subscribe<&TheTutorialManager::HandleHidePopup>(this);
   TheEventManager::OnGetReward.Subscribe<&TheTutorialManager::HandleGetReward>(this);
@@ -95,14 +91,12 @@ void TheTutorialManager::OnDisable() {
   TheEventManager::OnStartNewScene.Unsubscribe<&TheTutorialManager::HandeStartNewScene>(this);
   subscribed_ = false;
   SetTutorialInputTest(nullptr);
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void TheTutorialManager::OnDestroy() {
-  if (Instance == this) {
-    SetTutorialInputTest(nullptr);
-    Instance = nullptr;
-  }
+  if (Instance == this) SetTutorialInputTest(nullptr);
+  ReleaseInstance();
 }
 
 void TheTutorialManager::FindMainCamera() { m_MainCamera = Camera::main(); }

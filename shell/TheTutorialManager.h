@@ -12,11 +12,12 @@
 
 #include "core/Engine.h"
 #include "core/PopupId.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
 class StepTutorial;
 
-class TheTutorialManager : public Component {
+class TheTutorialManager : public SingletonComponent<TheTutorialManager> {
  public:
   enum class TUTORIAL : int32_t { none = 0, check_in = 1, level_selection = 2, gameplay = 3, weapon = 4, equip_fn90 = 5 };
 
@@ -31,7 +32,6 @@ class TheTutorialManager : public Component {
     void SetCompleted(bool completed);
   };
 
-  static inline TheTutorialManager* Instance = nullptr;
   Camera* m_MainCamera = nullptr;
   StepTutorial* CURRENT_STEP_TUTORIAL = nullptr;
   std::vector<Tutorial> LIST_TUTORIAL;  // the last entry is the final tutorial

@@ -15,11 +15,7 @@ constexpr float kWideRatio = 16.0f / 9.0f;
 }  // namespace
 
 void TheUiManager::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!TakeInstance()) return;
   GameUi::Instance = this;
   DontDestroyOnLoad(gameObject());
   if (!m_CanvasOfPopup) m_CanvasOfPopup = GetComponent<Canvas>();
@@ -30,7 +26,7 @@ void TheUiManager::Awake() {
 }
 
 void TheUiManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
   if (GameUi::Instance == this) GameUi::Instance = nullptr;
 }
 

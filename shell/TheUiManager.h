@@ -5,10 +5,12 @@
 
 #include "core/Engine.h"
 #include "core/GameUi.h"
+#include "core/SingletonComponent.h"
 #include "core/TheEnumManager.h"
 
-class TheUiManager : public Component, public GameUi {
+class TheUiManager : public SingletonComponent<TheUiManager>, public GameUi {
  public:
+  using SingletonComponent<TheUiManager>::Instance;
   using POP_UP = PopupId;
   using SCENE = SceneId;
   struct PopUp {
@@ -16,7 +18,6 @@ class TheUiManager : public Component, public GameUi {
     SceneObject* objPopup = nullptr;
   };
 
-  static inline TheUiManager* Instance = nullptr;
   const Prefab* m_BlackCamera = nullptr;
   Canvas* m_CanvasOfPopup = nullptr;
   std::vector<PopUp> LIST_POP_UP;
