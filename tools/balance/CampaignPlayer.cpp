@@ -18,6 +18,7 @@
 #include "progress/TheDataManager.h"
 #include "progress/TheWeaponManager.h"
 #include "progress/TrackDefense.h"
+#include "progress/TrackSupport.h"
 #include "progress/TrackWeapon.h"
 #include "progress/VictoryReward.h"
 #include "shell/Shop.h"
@@ -44,13 +45,25 @@ constexpr UP kBoardOrder[] = {
 
 TheDataManager::ThePlayerData& Record() { return TheDataManager::Instance->THE_DATA_PLAYER(); }
 
-// How much a gun is worth at a crowd, per second of steady fire: a shot lands within
-// 1.3 of the aim, so a splash of radius r reaches about (r / 1.3)^2 zombies.
+// How much a gun is worth at a crowd, per second of steady fire, as the bot picks its
+// gun: a shot lands within 1.3 of the aim, so a splash of radius r reaches about
+// (r / 1.3)^2 zombies; a flame's burn lasts 3.75 s and does not stack on one zombie.
 float Worth(const GunData* g, ITEM_LEVEL level) {
   const float damage = static_cast<float>(g->GetDamage(level));
   const float reach = (g->fRangeOfBullet / 1.3f) * (g->fRangeOfBullet / 1.3f);
+  if (g->DATA().eWeapon == TheEnumManager::WEAPON::firegun) return damage * 0.9f / 3.75f * 3.0f * reach;
   return g->fTimeloadOrBullet > 0 ? damage / g->fTimeloadOrBullet * reach : 0;
 }
+
+// Supports kept at hand before a battle.
+struct Reserve {
+  TheEnumManager::SUPPORT kind;
+  int count;
+};
+constexpr Reserve kSupportReserve[] = {{TheEnumManager::SUPPORT::grenade, 5},
+                                       {TheEnumManager::SUPPORT::big_bomb, 1},
+                                       {TheEnumManager::SUPPORT::freeze, 1},
+                                       {TheEnumManager::SUPPORT::poison, 1}};
 float Worth(const GunData* g) { return Worth(g, g->DATA().eLevel); }
 
 // Calendar day `day` after the campaign's first, at noon.
@@ -191,6 +204,19 @@ class Visit {
       }
     };
     buyRounds(0.5f);
+    // A few supports.
+    auto& supports = armory->m_MainPanelSupport;
+    for (Reserve r : kSupportReserve)
+      for (TrackSupport* t : supports.LIST_TRACK) {
+        if (t->eSupport != r.kind) continue;
+        SupportData* data = TheWeaponManager::Instance->GetSupport(r.kind);
+        supports.ShowTrack(t);
+        while (data && data->DATA().iCurrentValue < r.count && data->iPrice <= gems()) {
+          const int before = data->DATA().iCurrentValue;
+          supports.Buy();
+          if (data->DATA().iCurrentValue == before) break;
+        }
+      }
     // Then levels, the cheapest next one of an equipped gun or line.
     for (;;) {
       int price = 0;
