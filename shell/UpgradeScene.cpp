@@ -7,6 +7,7 @@
 #include "progress/MainCode_Upgrade.h"
 #include "shell/Scenes.h"
 #include "core/UiKit.h"
+#include "engine/Language.h"
 
 using UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
 
@@ -26,15 +27,15 @@ struct Row {
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
-      {"支\n援",
+      {Translatable("支\n援"),
        250,
        {UPGRADE::freeze_time50, UPGRADE::freeze_range25, UPGRADE::posion_damage50, UPGRADE::posion_range25,
         UPGRADE::poision_time25, UPGRADE::grenade_damage25, UPGRADE::grenade_range25, UPGRADE::bigbom_damage25}},
-      {"防\n线",
+      {Translatable("防\n线"),
        -20,
        {UPGRADE::home_defense15, UPGRADE::home_defense25, UPGRADE::metal_defense15, UPGRADE::metal_defense25,
         UPGRADE::thorn_defense15, UPGRADE::thorn_defense25}},
-      {"战\n斗",
+      {Translatable("战\n斗"),
        -290,
        {UPGRADE::weapon_damage5, UPGRADE::weapon_damage_10, UPGRADE::zombie_all_speed10,
         UPGRADE::zombie_infantry_speed20, UPGRADE::zombie_airforce_speed20, UPGRADE::zombie_damage20}},

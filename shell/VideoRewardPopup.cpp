@@ -9,6 +9,7 @@
 #include "shell/TheUiManager.h"
 #include "core/UiKit.h"
 #include "shell/VideoReward.h"
+#include "engine/Language.h"
 
 using REWARD = TheEnumManager::REWARD;
 
@@ -17,7 +18,7 @@ namespace {
 constexpr Vector2 kPanel{1560, 860};
 constexpr Vector2 kCard{330, 470};
 
-// "礼包: 手雷 x1, 冰冻弹 x1" becomes one item a line.
+// "礼包: 手雷 x1, 冰冻弹 x1" becomes one item a line (a translation keeps the ": " and ", ").
 std::string ItemLines(std::string_view text) {
   if (size_t colon = text.find(": "); colon != std::string_view::npos) text.remove_prefix(colon + 2);
   std::string lines;
@@ -32,7 +33,7 @@ std::string ItemLines(std::string_view text) {
 
 std::string ContentOf(REWARD kind) {
   for (const auto& r : GameContent::Current().rewards)
-    if (r->eReward == kind) return ItemLines(r->strContent);
+    if (r->eReward == kind) return ItemLines(Tr(r->strContent));
   return "";
 }
 
@@ -46,7 +47,7 @@ Button* AddGiftCard(Transform* panel, int k, REWARD kind, Vector2 at) {
   Transform* c = face->transform();
   Image* video = UiKit::AddImage(c, "Video", "icon/video", {kCard.x / 2 - 30, kCard.y / 2 - 30}, {96, 96});
   video->raycastTarget = false;
-  UiKit::AddText(c, "Title", "礼包 " + n, {0, 180}, {260, 70}, 46);
+  UiKit::AddText(c, "Title", Tr("礼包 {}", {n}), {0, 180}, {260, 70}, 46);
   Image* gift = UiKit::AddImage(c, "Gift", "shop/gift_" + n, {0, 55}, {190, 190});
   gift->raycastTarget = false;
   UiKit::AddText(c, "Items", ContentOf(kind), {0, -118}, {300, 180}, 34);
