@@ -181,8 +181,9 @@ void BuildDifficultyPopup(Controller* c, Transform* root) {
     b->targetGraphic->sprite = ch.face;
     b->targetGraphic->type = Image::Type::Simple;
     Text* label = UiKit::ButtonLabel(b);
-    label->transform()->localPosition = {50, 4, 0};
-    label->transform()->size = {260, 100};
+    // Right of the skull badge, wide enough for "Nightmare".
+    label->transform()->localPosition = {56, 4, 0};
+    label->transform()->size = {290, 100};
     label->fontSize = 52;
     d.*ch.field = b;
   }

@@ -334,7 +334,7 @@ StepTutorial* BuildStep(World& w, Transform* group, const TutorialStepSpec& entr
   ring->raycastTarget = false;
   anchor->ring = &ring->gameObject()->transform;
   if (!entry.hint.empty()) {
-    const Vector2 size = BubbleSize(entry.hint);
+    const Vector2 size = BubbleSize(Tr(entry.hint));  // as wide as the language shown needs
     Image* bubble = UiKit::AddImage(&o->transform, "Bubble", "tutorial/bubble", {0, 0}, size);
     bubble->type = Image::Type::Sliced;
     bubble->raycastTarget = false;

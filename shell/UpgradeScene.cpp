@@ -86,7 +86,8 @@ void AddGrid(Transform* root, MainCode_Upgrade* screen) {
     const float left = kFirstX - 165, right = kFirstX + kSpacing * 7 + 85;
     Image* strip = UiKit::AddPanel(grid, "Row", {(left + right) / 2, row.y - 14}, {right - left, 236}, true);
     strip->raycastTarget = false;
-    UiKit::AddText(grid, "RowLabel", row.label, {kFirstX - 118, row.y - 14}, {80, 180}, 46);
+    // Two Chinese characters stand one above the other; English words need a smaller size.
+    UiKit::AddText(grid, "RowLabel", row.label, {kFirstX - 118, row.y - 14}, {80, 180}, Language::Current() == "zh" ? 46 : 26);
     for (size_t i = 0; i < row.upgrades.size(); ++i) {
       const Vector2 at{kFirstX + kSpacing * static_cast<float>(i), row.y};
       AddUpgradeButton(grid, row.upgrades[i], at, screen->sprStar);
@@ -121,8 +122,8 @@ void AddBoardInfo(Transform* root, MainCode_Upgrade* screen) {
   UiKit::Lettered(board.txtValueStar);
   board.txtValueStar->color = Color::Bytes(255, 214, 80);
 
-  board.buUpgrade = UiKit::AddButton(p, "buUpgrade", "升级", {-120, -290}, UiKit::Tone::Green, {220, 116});
-  board.buReset = UiKit::AddButton(p, "buReset", "退回", {120, -290}, UiKit::Tone::Red, {220, 116});
+  board.buUpgrade = UiKit::AddButton(p, "buUpgrade", "升级", {-122, -290}, UiKit::Tone::Green, {232, 116});
+  board.buReset = UiKit::AddButton(p, "buReset", "退回", {122, -290}, UiKit::Tone::Red, {232, 116});
 }
 
 }  // namespace
