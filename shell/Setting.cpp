@@ -5,6 +5,7 @@
 
 #include "audio/MusicManager.h"
 #include "audio/TheSoundManager.h"
+#include "engine/AppPaths.h"
 #include "engine/Language.h"
 #include "engine/Window.h"
 #include "shell/TheUiManager.h"
@@ -68,6 +69,8 @@ void Setting::UpdateButtons() {
   // The language shown (--lang may differ from the stored choice).
   ShowChoice(buChinese, Language::Current() == "zh");
   ShowChoice(buEnglish, Language::Current() == "en");
+  // Put together from a message, so it follows a language just chosen here.
+  if (txtVersion) txtVersion->text = Tr("版本 {}", {AppPaths::Version()});
 }
 
 void Setting::SetVolume(Slider* slider, float value, bool released) {
