@@ -181,10 +181,10 @@ void BuildDifficultyPopup(Controller* c, Transform* root) {
     b->targetGraphic->sprite = ch.face;
     b->targetGraphic->type = Image::Type::Simple;
     Text* label = UiKit::ButtonLabel(b);
-    // Right of the skull badge, wide enough for "Nightmare".
-    label->transform()->localPosition = {56, 4, 0};
-    label->transform()->size = {290, 100};
-    label->fontSize = 52;
+    label->transform()->localPosition = {50, 4, 0};
+    label->transform()->size = {260, 100};
+    // "Nightmare" needs a smaller size to stay clear of the skull badge.
+    label->fontSize = Language::Current() == "zh" ? 52 : 44;
     d.*ch.field = b;
   }
   Image* frame = UiKit::AddImage(p, "ButtonChoose", "map/difficulty_frame", {310, 190}, {440, 164},
