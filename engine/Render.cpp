@@ -165,13 +165,31 @@ bool OffScreen(const DrawCommand& c) {
   return x1 < 0 || y1 < 0 || x0 > World::kVirtualWidth || y0 > World::kVirtualHeight;
 }
 
-void QuadFromRect(DrawCommand& cmd, const Affine2D& m, const Camera& cam, float x0, float y0,
-                  float x1, float y1) {
-  Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  for (int i = 0; i < 4; ++i) {
-    Vector2 w = m.Apply(corners[i]);
-    cmd.p[i] = cam.WorldToVirtual({w.x, w.y, 0});
+// World to virtual pixels for one frame's camera (Camera::WorldToVirtual without
+// looking the camera's position up for every point).
+struct View {
+  float cx, cy, ppu;
+  explicit View(const Camera& cam) {
+    Vector3 c = cam.transform()->GetPosition();
+    cx = c.x;
+    cy = c.y;
+    ppu = cam.PixelsPerUnit();
   }
+  Vector2 operator()(float x, float y) const {
+    return {(x - cx) * ppu + World::kVirtualWidth * 0.5f, World::kVirtualHeight * 0.5f - (y - cy) * ppu};
+  }
+};
+
+void QuadFromRect(DrawCommand& cmd, const Affine2D& m, const View& view, float x0, float y0, float x1,
+                  float y1) {
+  // The corners share their axes: origin plus multiples of the two columns.
+  const float ox = m.a * x0 + m.c * y0 + m.tx, oy = m.b * x0 + m.d * y0 + m.ty;
+  const float ux = m.a * (x1 - x0), uy = m.b * (x1 - x0);
+  const float vx = m.c * (y1 - y0), vy = m.d * (y1 - y0);
+  cmd.p[0] = view(ox, oy);
+  cmd.p[1] = view(ox + ux, oy + uy);
+  cmd.p[2] = view(ox + ux + vx, oy + uy + vy);
+  cmd.p[3] = view(ox + vx, oy + vy);
 }
 
 void SpriteUV(DrawCommand& cmd, const Sprite* s, bool flipX, bool flipY) {
@@ -188,6 +206,7 @@ void CollectWorldDraw(World& world, DrawList& out) {
   Camera* cam = Camera::main();
   if (!cam) return;
   out.background = cam->backgroundColor;
+  const View view(*cam);
   Collector& items = Scratch();
   items.commands.clear();
   items.keys.clear();
@@ -201,7 +220,7 @@ void CollectWorldDraw(World& world, DrawList& out) {
     c.color = r->color;
     c.objectId = r->gameObject()->Id();
     SpriteUV(c, s, r->flipX, r->flipY);
-    QuadFromRect(c, m, *cam, -s->pivotX * w, -s->pivotY * h, (1 - s->pivotX) * w, (1 - s->pivotY) * h);
+    QuadFromRect(c, m, view, -s->pivotX * w, -s->pivotY * h, (1 - s->pivotX) * w, (1 - s->pivotY) * h);
     if (OffScreen(c)) items.Drop();
   }
   for (LineRenderer* l : world.lineRenderers) {
@@ -216,7 +235,7 @@ void CollectWorldDraw(World& world, DrawList& out) {
       c.objectId = l->gameObject()->Id();
       SpriteUV(c, c.sprite, false, false);
       Vector2 q[4] = {a - n, b - n, b + n, a + n};
-      for (int j = 0; j < 4; ++j) c.p[j] = cam->WorldToVirtual({q[j].x, q[j].y, 0});
+      for (int j = 0; j < 4; ++j) c.p[j] = view(q[j].x, q[j].y);
       if (OffScreen(c)) items.Drop();
     }
   }
@@ -239,7 +258,7 @@ void CollectWorldDraw(World& world, DrawList& out) {
       c.color = col;
       c.objectId = pb->gameObject()->Id();
       SpriteUV(c, s, false, false);
-      QuadFromRect(c, m, *cam, -w / 2, -h / 2, w / 2, h / 2);
+      QuadFromRect(c, m, view, -w / 2, -h / 2, w / 2, h / 2);
       if (OffScreen(c)) items.Drop();
     }
   }
@@ -247,7 +266,7 @@ void CollectWorldDraw(World& world, DrawList& out) {
     if (!t->IsActiveAndEnabled() || t->text.empty()) continue;
     Vector3 pos = t->transform()->GetPosition();
     Vector2 sc = t->transform()->LossyScale();
-    Vector2 v = cam->WorldToVirtual(pos);
+    Vector2 v = view(pos.x, pos.y);
     float size = t->fontSize * std::fabs(sc.y);
     DrawCommand& c = items.Add(t->sortingOrder, pos.z, t->Id());
     c.kind = DrawCommand::Kind::Text;
