@@ -267,6 +267,32 @@ void Extrude(engine::AtlasPage& page, int x, int y, int w, int h) {
   std::memcpy(bottom + W, bottom, static_cast<size_t>(w + 2) * 4);
 }
 
+// The transparent margin of a painted sprite, less one pixel that filtering may
+// still sample.
+void MeasureTrim(const engine::AtlasPage& page, const Placement& pl, const Painter& p, engine::Sprite& sprite) {
+  const uint32_t* px = page.pixels.data();
+  const size_t W = static_cast<size_t>(page.width);
+  int x0 = p.width, x1 = -1, y0 = p.height, y1 = -1;
+  for (int r = 0; r < p.height; ++r) {
+    const uint32_t* row = px + static_cast<size_t>(pl.y + r) * W + static_cast<size_t>(pl.x);
+    int first = 0;
+    while (first < p.width && (row[first] >> 24) == 0) ++first;
+    if (first == p.width) continue;
+    int last = p.width - 1;
+    while ((row[last] >> 24) == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, r);
+    y1 = r;
+  }
+  if (x1 < 0) return;  // nothing painted: drawn as it is
+  auto keep = [](int transparent) { return static_cast<float>(std::max(0, transparent - 1)); };
+  sprite.trim[0] = keep(x0);
+  sprite.trim[1] = keep(p.height - 1 - y1);
+  sprite.trim[2] = keep(p.width - 1 - x1);
+  sprite.trim[3] = keep(y0);
+}
+
 void PaintOne(size_t i, double profileMs) {
   State& s = S();
   const Painter& p = s.painters[i];
@@ -290,6 +316,7 @@ void PaintOne(size_t i, double profileMs) {
   cairo_surface_flush(surf);
   cairo_surface_destroy(surf);
   Extrude(page, pl.x, pl.y, p.width, p.height);
+  MeasureTrim(page, pl, p, *s.sprites[i]);
   if (profileMs >= 0 && MsSince(t0) >= profileMs) {
     std::lock_guard<std::mutex> lock(s.logMutex);
     engine::Log::Info("art: " + p.name + " " + std::to_string(MsSince(t0)) + " ms");

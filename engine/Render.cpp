@@ -200,6 +200,24 @@ void SpriteUV(DrawCommand& cmd, const Sprite* s, bool flipX, bool flipY) {
   if (flipX) std::swap(cmd.u0, cmd.u1);
   if (flipY) std::swap(cmd.v0, cmd.v1);
 }
+
+// A sprite's quad without its transparent margin: the rectangle (x0, y0)-(x1, y1) in
+// local units shrinks by the trim, mirrored when flipped (page rows grow down).
+void TrimmedQuad(DrawCommand& cmd, const Sprite* s, bool flipX, bool flipY, float& x0, float& y0, float& x1,
+                 float& y1) {
+  const float* t = s->trim;
+  cmd.u0 = s->x + t[0];
+  cmd.u1 = s->x + s->w - t[2];
+  cmd.v0 = s->y + t[3];
+  cmd.v1 = s->y + s->h - t[1];
+  const float unit = 1.0f / s->pixelsPerUnit;
+  x0 += (flipX ? t[2] : t[0]) * unit;
+  x1 -= (flipX ? t[0] : t[2]) * unit;
+  y0 += (flipY ? t[3] : t[1]) * unit;
+  y1 -= (flipY ? t[1] : t[3]) * unit;
+  if (flipX) std::swap(cmd.u0, cmd.u1);
+  if (flipY) std::swap(cmd.v0, cmd.v1);
+}
 }  // namespace
 
 void CollectWorldDraw(World& world, DrawList& out) {
@@ -219,8 +237,9 @@ void CollectWorldDraw(World& world, DrawList& out) {
     c.sprite = s;
     c.color = r->color;
     c.objectId = r->gameObject()->Id();
-    SpriteUV(c, s, r->flipX, r->flipY);
-    QuadFromRect(c, m, view, -s->pivotX * w, -s->pivotY * h, (1 - s->pivotX) * w, (1 - s->pivotY) * h);
+    float x0 = -s->pivotX * w, y0 = -s->pivotY * h, x1 = (1 - s->pivotX) * w, y1 = (1 - s->pivotY) * h;
+    TrimmedQuad(c, s, r->flipX, r->flipY, x0, y0, x1, y1);
+    QuadFromRect(c, m, view, x0, y0, x1, y1);
     if (OffScreen(c)) items.Drop();
   }
   for (LineRenderer* l : world.lineRenderers) {
@@ -257,8 +276,9 @@ void CollectWorldDraw(World& world, DrawList& out) {
       c.sprite = s;
       c.color = col;
       c.objectId = pb->gameObject()->Id();
-      SpriteUV(c, s, false, false);
-      QuadFromRect(c, m, view, -w / 2, -h / 2, w / 2, h / 2);
+      float x0 = -w / 2, y0 = -h / 2, x1 = w / 2, y1 = h / 2;
+      TrimmedQuad(c, s, false, false, x0, y0, x1, y1);
+      QuadFromRect(c, m, view, x0, y0, x1, y1);
       if (OffScreen(c)) items.Drop();
     }
   }
