@@ -18,6 +18,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ForgetKnownComponents();
   world_->OnComponentAttached(this, raw);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A named object in a scene: a transform, a tag, an active flag and its components.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,12 @@
 namespace engine {
 
 class World;
+
+namespace detail {
+// One address per component type: the key of GetComponent's answers kept per object.
+template <class T>
+inline constexpr char kComponentKey = 0;
+}  // namespace detail
 
 class SceneObject {
  public:
@@ -42,12 +49,25 @@ class SceneObject {
     Attach(std::move(c));
     return raw;
   }
+  // The first live component that is a T. Answers (null ones too) are kept per
+  // object until a component is added or the object's components are destroyed, so
+  // asking every frame costs a compare, not a cast per component.
   template <class T>
   T* GetComponent() const {
+    const void* key = &detail::kComponentKey<T>;
+    KnownComponent& k = known_[(reinterpret_cast<uintptr_t>(key) ^ (reinterpret_cast<uintptr_t>(key) >> 3)) %
+                               known_.size()];
+    if (k.key == key) return static_cast<T*>(k.found);
+    T* found = nullptr;
     for (const auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          found = t;
+          break;
+        }
+    k.key = key;
+    k.found = const_cast<void*>(static_cast<const void*>(found));
+    return found;
   }
   // Depth first, this object first; inactive objects only when asked.
   template <class T>
@@ -79,6 +99,12 @@ class SceneObject {
   friend class World;
   friend class Component;
   void Attach(std::unique_ptr<Component> c);
+  void ForgetKnownComponents() { known_ = {}; }
+
+  struct KnownComponent {
+    const void* key = nullptr;
+    void* found = nullptr;
+  };
 
   World* world_;
   uint64_t id_;
@@ -89,6 +115,7 @@ class SceneObject {
   bool pendingDestroy_ = false;
   bool dontDestroyOnLoad_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::array<KnownComponent, 4> known_{};
 };
 
 template <class T>

@@ -4,7 +4,7 @@ HOLDLINE_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev libpugixml-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei gettext
-  libpng-dev libcli11-dev desktop-file-utils appstream
+  libpng-dev libcli11-dev desktop-file-utils appstream python3
 )
 
 holdline_missing_packages() {
