@@ -122,8 +122,12 @@ void AddBoardInfo(Transform* root, MainCode_Upgrade* screen) {
   UiKit::Lettered(board.txtValueStar);
   board.txtValueStar->color = Color::Bytes(255, 214, 80);
 
-  board.buUpgrade = UiKit::AddButton(p, "buUpgrade", "升级", {-122, -290}, UiKit::Tone::Green, {232, 116});
-  board.buReset = UiKit::AddButton(p, "buReset", "退回", {122, -290}, UiKit::Tone::Red, {232, 116});
+  // A little wider for the English "Upgrade".
+  const bool chinese = Language::Current() == "zh";
+  const Vector2 button{chinese ? 220.0f : 232.0f, 116};
+  const float x = chinese ? 120 : 122;
+  board.buUpgrade = UiKit::AddButton(p, "buUpgrade", "升级", {-x, -290}, UiKit::Tone::Green, button);
+  board.buReset = UiKit::AddButton(p, "buReset", "退回", {x, -290}, UiKit::Tone::Red, button);
 }
 
 }  // namespace
