@@ -87,7 +87,8 @@ void AddGrid(Transform* root, MainCode_Upgrade* screen) {
     Image* strip = UiKit::AddPanel(grid, "Row", {(left + right) / 2, row.y - 14}, {right - left, 236}, true);
     strip->raycastTarget = false;
     // Two Chinese characters stand one above the other; English words need a smaller size.
-    UiKit::AddText(grid, "RowLabel", row.label, {kFirstX - 118, row.y - 14}, {80, 180}, Language::Current() == "zh" ? 46 : 26);
+    UiKit::AddText(grid, "RowLabel", row.label, {kFirstX - 118, row.y - 14}, {80, 180},
+                   Language::Current() == "zh" ? 46 : 26);
     for (size_t i = 0; i < row.upgrades.size(); ++i) {
       const Vector2 at{kFirstX + kSpacing * static_cast<float>(i), row.y};
       AddUpgradeButton(grid, row.upgrades[i], at, screen->sprStar);
