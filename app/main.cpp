@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
     cfg.height = opt.height;
     cfg.fullscreen = opt.fullscreen || Settings::Fullscreen();
     cfg.audio = !opt.mute;
+    cfg.vsync = opt.vsync;
     cfg.offscreen = opt.offscreen;
     cfg.fontPath = opt.font;
     // A run that stops by itself or draws off screen may go without a display; a
@@ -208,6 +209,15 @@ int main(int argc, char** argv) {
       const auto& record = TheDataManager::Instance->THE_DATA_PLAYER();
       return nlohmann::json{{"gems", record.iGem}, {"stars", record.GetTotalStar()}};
     });
+    if (sdl && !sdl->offscreen())
+      Runner::AddReportSection("render", [sdl] {
+        const SdlPlatform::DrawnStats d = sdl->drawnStats();
+        return nlohmann::json{{"renderer", sdl->rendererName()},
+                              {"fps", d.FramesPerSecond()},
+                              {"frames_drawn", d.frames},
+                              {"sprites_per_frame", d.SpritesPerFrame()},
+                              {"batches_per_frame", d.BatchesPerFrame()}};
+      });
     Runner runner(world, *platform);
     RunOptions ro;
     ro.maxFrames = opt.frames;

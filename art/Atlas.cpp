@@ -23,15 +23,23 @@ namespace art {
 
 namespace {
 
-constexpr int kPageSize = 2048;
+// 4096 is within what every renderer in use takes (SDL_RendererInfo::max_texture_width),
+// and a battle's pictures fit one page.
+constexpr int kPageSize = 4096;
 constexpr int kPad = 2;  // transparent (or edge-extruded) ring around every sprite
 
 struct Placement {
   int page = -1, x = 0, y = 0;  // the sprite's own rectangle, inside its padding
 };
 
+// Sprites drawn together share pages: a battle's own pictures are packed first, on
+// as few pages as they fit, so drawing a battle rarely switches textures.
+enum class Group { Battle, Backdrop, Screens };
+
 struct State {
   std::vector<Painter> painters;
+  std::vector<Group> groups;  // per painter
+  Group collectingGroup = Group::Screens;
   std::map<std::string, size_t, std::less<>> byName;
   bool collecting = false;
   // What was registered with the atlas, to notice an atlas cleared behind our back.
@@ -151,15 +159,21 @@ bool Registered() {
 void Collect() {
   State& s = S();
   s.painters.clear();
+  s.groups.clear();
   s.byName.clear();
   s.collecting = true;
-  RegisterUiArt();
-  RegisterIconArt();
-  RegisterHudArt();
-  RegisterBackgroundArt();
-  RegisterDefenseArt();
-  RegisterEffectArt();
-  RegisterItemArt();
+  auto in = [&s](Group g, void (*registerArt)()) {
+    s.collectingGroup = g;
+    registerArt();
+  };
+  in(Group::Screens, RegisterUiArt);
+  in(Group::Screens, RegisterIconArt);
+  in(Group::Battle, RegisterHudArt);
+  in(Group::Backdrop, RegisterBackgroundArt);
+  in(Group::Battle, RegisterDefenseArt);
+  in(Group::Battle, RegisterEffectArt);
+  in(Group::Battle, RegisterItemArt);
+  s.collectingGroup = Group::Screens;
   RegisterMenuArt();
   RegisterMapArt();
   RegisterArmoryArt();
@@ -167,17 +181,19 @@ void Collect() {
   RegisterPublisherArt();
   RegisterTutorialArt();
   RegisterPadArt();
-  RegisterCharacterArt();
+  in(Group::Battle, RegisterCharacterArt);
   s.collecting = false;
 }
 
-// Packs tallest first; a sprite too large for a page is logged and left without a page.
+// Packs group by group, tallest first within a group; a sprite too large for a page is
+// logged and left without a page.
 void Pack() {
   State& s = S();
   size_t n = s.painters.size();
   std::vector<size_t> order(n);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (s.groups[a] != s.groups[b]) return s.groups[a] < s.groups[b];
     const Painter& pa = s.painters[a];
     const Painter& pb = s.painters[b];
     if (pa.height != pb.height) return pa.height > pb.height;
@@ -251,6 +267,32 @@ void Extrude(engine::AtlasPage& page, int x, int y, int w, int h) {
   std::memcpy(bottom + W, bottom, static_cast<size_t>(w + 2) * 4);
 }
 
+// The transparent margin of a painted sprite, less one pixel that filtering may
+// still sample.
+void MeasureTrim(const engine::AtlasPage& page, const Placement& pl, const Painter& p, engine::Sprite& sprite) {
+  const uint32_t* px = page.pixels.data();
+  const size_t W = static_cast<size_t>(page.width);
+  int x0 = p.width, x1 = -1, y0 = p.height, y1 = -1;
+  for (int r = 0; r < p.height; ++r) {
+    const uint32_t* row = px + static_cast<size_t>(pl.y + r) * W + static_cast<size_t>(pl.x);
+    int first = 0;
+    while (first < p.width && (row[first] >> 24) == 0) ++first;
+    if (first == p.width) continue;
+    int last = p.width - 1;
+    while ((row[last] >> 24) == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, r);
+    y1 = r;
+  }
+  if (x1 < 0) return;  // nothing painted: drawn as it is
+  auto keep = [](int transparent) { return static_cast<float>(std::max(0, transparent - 1)); };
+  sprite.trim[0] = keep(x0);
+  sprite.trim[1] = keep(p.height - 1 - y1);
+  sprite.trim[2] = keep(p.width - 1 - x1);
+  sprite.trim[3] = keep(y0);
+}
+
 void PaintOne(size_t i, double profileMs) {
   State& s = S();
   const Painter& p = s.painters[i];
@@ -274,6 +316,7 @@ void PaintOne(size_t i, double profileMs) {
   cairo_surface_flush(surf);
   cairo_surface_destroy(surf);
   Extrude(page, pl.x, pl.y, p.width, p.height);
+  MeasureTrim(page, pl, p, *s.sprites[i]);
   if (profileMs >= 0 && MsSince(t0) >= profileMs) {
     std::lock_guard<std::mutex> lock(s.logMutex);
     engine::Log::Info("art: " + p.name + " " + std::to_string(MsSince(t0)) + " ms");
@@ -343,6 +386,7 @@ void AddPainter(Painter p) {
   }
   s.byName[p.name] = s.painters.size();
   s.painters.push_back(std::move(p));
+  s.groups.push_back(s.collectingGroup);
 }
 
 void AddWorld(const std::string& name, int w, int h, float pivotX, float pivotY, PaintFn fn) {

@@ -55,6 +55,10 @@ struct Sprite {
   float pivotX = 0.5f, pivotY = 0.5f;  // 0..1, from the bottom-left
   float pixelsPerUnit = 100.0f;
   float border[4] = {0, 0, 0, 0};  // left, bottom, right, top (for sliced images)
+  // Fully transparent page pixels at each side (left, bottom, right, top) that world
+  // drawing leaves out: less to fill. Zero until painted; sizes and pivots keep the
+  // whole rectangle.
+  float trim[4] = {0, 0, 0, 0};
   float WorldWidth() const { return w / pixelsPerUnit; }
   float WorldHeight() const { return h / pixelsPerUnit; }
 };

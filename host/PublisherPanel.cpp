@@ -98,8 +98,8 @@ void BuildSignIn(Transform* panel, const AdMore& defaults) {
     Hide(glow->gameObject());
     UiKit::AddText(T(slot), "Day", Tr("第{}天", {std::to_string(i + 1)}), {0, 96}, {170, 60}, 40);
     UiKit::AddImage(T(slot), "Coin", "icon/coin", {0, 0}, {104, 104})->raycastTarget = false;
-    UiKit::AddText(T(slot), "Coins", Tr("{}金币", {std::to_string(defaults.签到金币[static_cast<size_t>(i)])}), {0, -96},
-                   {170, 60}, 38);
+    UiKit::AddText(T(slot), "Coins", Tr("{}金币", {std::to_string(defaults.签到金币[static_cast<size_t>(i)])}),
+                   {0, -96}, {170, 60}, 38);
     // The slot's own shape, darkened.
     Image* claimed = UiKit::AddImage(T(slot), "ylq", "ui/panel_dark", {0, 0}, {184, 280});
     claimed->color = Color(0, 0, 0, 0.5f);

@@ -11,6 +11,8 @@ std::string LeftToday(int left, int perDay) {
   return engine::Tr("今日剩余视频 {}/{}", {std::to_string(left), std::to_string(perDay)});
 }
 
-std::string NoneLeftToday(int perDay) { return engine::Tr("今天的 {} 个视频奖励已经领完，明天再来吧", {std::to_string(perDay)}); }
+std::string NoneLeftToday(int perDay) {
+  return engine::Tr("今天的 {} 个视频奖励已经领完，明天再来吧", {std::to_string(perDay)});
+}
 
 }  // namespace VideoTexts

@@ -6,6 +6,8 @@ HOLDLINE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei gettext
   libpng-dev libcli11-dev desktop-file-utils appstream python3
 )
+# Only bench/render: a display server and SDL's testsprite2 to draw beside.
+HOLDLINE_BENCH_PACKAGES=(xvfb libsdl2-tests)
 
 holdline_missing_packages() {
   local pkg missing=()

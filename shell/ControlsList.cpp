@@ -13,14 +13,26 @@ struct Control {
 };
 
 constexpr Control kKeys[] = {
-    {Translatable("方向键"), Translatable("移动准星")}, {Translatable("回车"), Translatable("开火")},     {"1-4", Translatable("选枪")},      {"R", Translatable("换弹")},
-    {"Tab", Translatable("切换面板")},    {"Q / E", Translatable("投掷道具一 / 二")}, {"F", Translatable("两倍速")}, {"P / Esc", Translatable("暂停 / 继续")},
+    {Translatable("方向键"), Translatable("移动准星")},
+    {Translatable("回车"), Translatable("开火")},
+    {"1-4", Translatable("选枪")},
+    {"R", Translatable("换弹")},
+    {"Tab", Translatable("切换面板")},
+    {"Q / E", Translatable("投掷道具一 / 二")},
+    {"F", Translatable("两倍速")},
+    {"P / Esc", Translatable("暂停 / 继续")},
     {"F11", Translatable("全屏")},
 };
 
 constexpr Control kPad[] = {
-    {Translatable("左摇杆"), Translatable("移动准星")},   {"RT", Translatable("开火")},         {"LB / RB", Translatable("换枪")},   {"X", Translatable("换弹")},
-    {"Y", Translatable("切换面板")},        {Translatable("十字键 左右"), Translatable("选道具")}, {"A", Translatable("投掷道具")}, {"Start", Translatable("暂停 / 继续")},
+    {Translatable("左摇杆"), Translatable("移动准星")},
+    {"RT", Translatable("开火")},
+    {"LB / RB", Translatable("换枪")},
+    {"X", Translatable("换弹")},
+    {"Y", Translatable("切换面板")},
+    {Translatable("十字键 左右"), Translatable("选道具")},
+    {"A", Translatable("投掷道具")},
+    {"Start", Translatable("暂停 / 继续")},
     {"B", Translatable("返回")},
 };
 

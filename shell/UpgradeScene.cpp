@@ -87,7 +87,8 @@ void AddGrid(Transform* root, MainCode_Upgrade* screen) {
     Image* strip = UiKit::AddPanel(grid, "Row", {(left + right) / 2, row.y - 14}, {right - left, 236}, true);
     strip->raycastTarget = false;
     // Two Chinese characters stand one above the other; English words need a smaller size.
-    UiKit::AddText(grid, "RowLabel", row.label, {kFirstX - 118, row.y - 14}, {80, 180}, Language::Current() == "zh" ? 46 : 26);
+    UiKit::AddText(grid, "RowLabel", row.label, {kFirstX - 118, row.y - 14}, {80, 180},
+                   Language::Current() == "zh" ? 46 : 26);
     for (size_t i = 0; i < row.upgrades.size(); ++i) {
       const Vector2 at{kFirstX + kSpacing * static_cast<float>(i), row.y};
       AddUpgradeButton(grid, row.upgrades[i], at, screen->sprStar);
@@ -122,8 +123,12 @@ void AddBoardInfo(Transform* root, MainCode_Upgrade* screen) {
   UiKit::Lettered(board.txtValueStar);
   board.txtValueStar->color = Color::Bytes(255, 214, 80);
 
-  board.buUpgrade = UiKit::AddButton(p, "buUpgrade", "升级", {-122, -290}, UiKit::Tone::Green, {232, 116});
-  board.buReset = UiKit::AddButton(p, "buReset", "退回", {122, -290}, UiKit::Tone::Red, {232, 116});
+  // A little wider for the English "Upgrade".
+  const bool chinese = Language::Current() == "zh";
+  const Vector2 button{chinese ? 220.0f : 232.0f, 116};
+  const float x = chinese ? 120 : 122;
+  board.buUpgrade = UiKit::AddButton(p, "buUpgrade", "升级", {-x, -290}, UiKit::Tone::Green, button);
+  board.buReset = UiKit::AddButton(p, "buReset", "退回", {x, -290}, UiKit::Tone::Red, button);
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ SceneObject* BuildVideoRewardPopup(Transform* canvas) {
   vr->buClose = f.close;
   Transform* p = f.panel->transform();
   Button** buttons[] = {&vr->buWacthAds1, &vr->buWacthAds2, &vr->buWacthAds3, &vr->buWacthAds4};
-  for (int k = 1; k <= 4; ++k)
-    *buttons[k - 1] = AddGiftCard(p, k, {-555.0f + 370.0f * static_cast<float>(k - 1), -50});
+  for (int k = 1; k <= 4; ++k) *buttons[k - 1] = AddGiftCard(p, k, {-555.0f + 370.0f * static_cast<float>(k - 1), -50});
   AddVideosLeft(p, {0, -330}, {640, 52});  // under the cards
   return f.root;
 }

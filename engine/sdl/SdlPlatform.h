@@ -103,6 +103,16 @@ class SdlPlatform : public Platform {
   };
   FrameStats lastFrameStats() const;
   uint64_t presented() const;
+  // Over every frame drawn so far (the report's render section).
+  struct DrawnStats {
+    uint64_t frames = 0;
+    double quads = 0, batches = 0;         // sums over the frames
+    double firstSeconds = 0, lastSeconds = 0;  // Seconds() at the first and the last
+    double FramesPerSecond() const;
+    double SpritesPerFrame() const { return frames ? quads / static_cast<double>(frames) : 0; }
+    double BatchesPerFrame() const { return frames ? batches / static_cast<double>(frames) : 0; }
+  };
+  DrawnStats drawnStats() const;
 
  private:
   struct Impl;

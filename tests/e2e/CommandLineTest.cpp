@@ -98,6 +98,7 @@ TEST_F(CommandLine, EveryBadOptionValueExitsTwoNamingTheOptionAndWhatItTakes) {
       {"--mode fast", "--mode needs release or debug, not 'fast'"},
       {"--screenshot --headless", "--screenshot needs a file name, not '--headless'"},
       {"--mute=yes", "--mute is a flag and takes no value"},
+      {"--vsync maybe", "--vsync needs on or off, not 'maybe'"},
       {"--whatever", "unknown option '--whatever'"},
       {"stray", "unexpected argument 'stray'"},
   };
