@@ -33,7 +33,10 @@ SceneObject* BuildLogo(Transform* root) {
   Text* title = AddTitleText(l, "Title", "坚守防线", {0, 58}, {1000, 190}, font, 9);
   title->color = kTitleFill;
   title->outline = kTitleOutline;
-  AddTitleText(l, "Subtitle", "HOLD THE LINE", {0, -150}, {720, 80}, 58, 4);
+  // The ribbon gives the English name under the Chinese one; in English it would only
+  // repeat the title, so it tells what the game is.
+  AddTitleText(l, "Subtitle", Language::Current() == "zh" ? "HOLD THE LINE" : "ZOMBIE DEFENSE", {0, -150}, {720, 80},
+               58, 4);
   return logo;
 }
 
