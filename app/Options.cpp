@@ -162,6 +162,9 @@ the save (default \fI~/.local/share/holdline\fR); \fIPlayerData.xml.bak\fR is th
 .I $XDG_CONFIG_HOME/holdline/prefs.json
 sound and music settings and the first\-run flag (default \fI~/.config/holdline\fR)
 .TP
+.I $XDG_CACHE_HOME/holdline/
+the painted art kept between starts (default \fI~/.cache/holdline\fR); safe to delete
+.TP
 .I share/holdline/
 the designer data, found beside the installed program
 .SH EXIT STATUS

@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
     cfg.fullscreen = opt.fullscreen || Settings::Fullscreen();
     cfg.audio = !opt.mute;
     cfg.vsync = opt.vsync;
+    cfg.releaseAtlasPixels = true;  // one renderer for the whole run
     cfg.offscreen = opt.offscreen;
     cfg.fontPath = opt.font;
     // A run that stops by itself or draws off screen may go without a display; a

@@ -16,6 +16,8 @@
 #include "art/Art.h"
 #include "art/Characters.h"
 #include "art/Painter.h"
+#include "engine/AppPaths.h"
+#include "engine/AtlasCache.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -362,6 +364,47 @@ void PaintAll() {
   for (int pi : s.pages) engine::SpriteAtlas::Page(pi).version++;
 }
 
+// Bumped when the cache file's meaning changes without the program changing.
+constexpr int kCacheFormat = 1;
+constexpr float kScale = 1.0f;
+
+std::string CacheKey() {
+  State& s = S();
+  std::string layout;
+  for (const engine::Sprite* sp : s.sprites)
+    layout += sp->name + " " + std::to_string(sp->page) + " " + std::to_string(sp->x) + " " + std::to_string(sp->y) +
+              " " + std::to_string(sp->w) + " " + std::to_string(sp->h) + "\n";
+  return "art " + std::to_string(kCacheFormat) + "; holdline " + engine::AppPaths::Version() + "; build " +
+         engine::AtlasCache::ProgramBuild() + "; scale " + std::to_string(kScale) + "; sprites " +
+         std::to_string(std::hash<std::string>{}(layout));
+}
+
+engine::AtlasCache::Contents CacheContents() {
+  State& s = S();
+  return {s.pages, s.sprites};
+}
+
+// The pages from the cache file, when it holds this art. HOLDLINE_ART_CACHE=off
+// paints every time.
+bool LoadCached(std::string& path) {
+  const char* env = std::getenv("HOLDLINE_ART_CACHE");
+  if (env && std::strcmp(env, "off") == 0) return false;
+  const std::string folder = engine::AtlasCache::Folder();
+  if (folder.empty()) return false;
+  path = engine::AtlasCache::FileFor(folder, kScale);
+  std::string why;
+  if (engine::AtlasCache::Load(path, CacheKey(), CacheContents(), &why)) return true;
+  engine::Log::Info("art: the atlas cache " + path + " is not used (" + why + "); painting");
+  return false;
+}
+
+void SaveCached(const std::string& path) {
+  if (path.empty()) return;
+  std::string error;
+  if (!engine::AtlasCache::Save(path, CacheKey(), CacheContents(), &error))
+    engine::Log::Info("art: the atlas cache is not written: " + error);
+}
+
 }  // namespace
 
 void WaitUntilPainted(std::string_view spriteName) {
@@ -436,14 +479,20 @@ void PrepareArt(bool paint) {
   if (paint && !s.painted) {
     auto t0 = std::chrono::steady_clock::now();
     double cpu0 = ThreadCpuMs();
-    PaintAll();
+    std::string cachePath;
+    s.stats.fromCache = LoadCached(cachePath);
+    if (!s.stats.fromCache) {
+      PaintAll();
+      SaveCached(cachePath);
+    }
     s.painted = true;
     s.stats.paintMs = MsSince(t0);
     s.stats.paintCpuMs = ThreadCpuMs() - cpu0;
-    engine::Log::Info("art: painted " + std::to_string(s.stats.sprites) + " sprites on " +
-                      std::to_string(s.stats.pages) + " pages in " +
-                      std::to_string(static_cast<int>(s.stats.paintMs + 0.5)) + " ms (" +
-                      std::to_string(static_cast<int>(s.stats.paintCpuMs + 0.5)) + " ms processor)");
+    engine::Log::Info(std::string(s.stats.fromCache ? "art: loaded " : "art: painted ") +
+                      std::to_string(s.stats.sprites) + " sprites on " + std::to_string(s.stats.pages) +
+                      " pages in " + std::to_string(static_cast<int>(s.stats.paintMs + 0.5)) + " ms (" +
+                      std::to_string(static_cast<int>(s.stats.paintCpuMs + 0.5)) + " ms processor)" +
+                      (s.stats.fromCache ? " from " + cachePath : ""));
   }
 }
 

@@ -258,6 +258,7 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
               (config.offscreen ? why : "no display: " + why) + ")");
 
   m.draw = std::make_unique<SdlDraw>(m.renderer, config.fontPath);
+  m.draw->SetReleaseAtlasPixels(config.releaseAtlasPixels);
   if (config.audio) m.audio = std::make_unique<SdlAudio>();
   m.ok = true;
   if (windowed && config.fullscreen) SetFullscreen(true);

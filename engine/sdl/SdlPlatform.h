@@ -39,6 +39,10 @@ struct SdlConfig {
   // kDefaultFont is tried before giving up on text.
   std::string fontPath;
   std::string title = "Hold the Line";
+  // Frees each atlas page's pixels once they are in a texture: the renderer holds its
+  // own copy. Only for a program with one renderer that never repaints its pages (the
+  // game); another renderer made later would find nothing to upload.
+  bool releaseAtlasPixels = false;
 
   static constexpr const char* kNoDisplay = "no display to open a window on";
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
