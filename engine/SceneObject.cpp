@@ -19,6 +19,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
   ForgetKnownComponents();
+  TreeChanged();
   world_->OnComponentAttached(this, raw);
 }
 

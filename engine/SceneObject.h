@@ -29,6 +29,18 @@ class SceneObject {
 
   std::string name;
   std::string tag;
+
+ private:
+  // Answers about this object's tree, kept while no tree changes (see KeptInTree);
+  // next to the transform, which the frame reads anyway.
+  struct KeptAnswer {
+    const void* key = nullptr;
+    void* found = nullptr;
+    uint64_t stamp = 0;
+  };
+  mutable std::array<KeptAnswer, 2> keptInTree_{};
+
+ public:
   Transform transform;
 
   World& world() const { return *world_; }
@@ -95,11 +107,30 @@ class SceneObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // An answer about this object's tree that `find` gives, kept under `key` (the
+  // address of something of the caller's) until any tree anywhere gains a component,
+  // loses one, changes a parent or an order of children. For answers that do not
+  // depend on which objects are active (GetComponentInChildren(true), say).
+  template <class T, class Find>
+  T* KeptInTree(const void* key, Find&& find) const {
+    KeptAnswer* slot = nullptr;
+    for (KeptAnswer& k : keptInTree_)
+      if (k.key == key) slot = &k;
+    if (slot && slot->stamp == treeStamp_) return static_cast<T*>(slot->found);
+    if (!slot) slot = keptInTree_[0].key ? &keptInTree_[1] : &keptInTree_[0];  // a third key takes the second's place
+    T* found = find();
+    *slot = {key, const_cast<void*>(static_cast<const void*>(found)), treeStamp_};
+    return found;
+  }
+  // Some tree changed shape or components: every kept answer is stale.
+  static void TreeChanged() { ++treeStamp_; }
+
  private:
   friend class World;
   friend class Component;
   void Attach(std::unique_ptr<Component> c);
   void ForgetKnownComponents() { known_ = {}; }
+  static inline uint64_t treeStamp_ = 1;
 
   struct KnownComponent {
     const void* key = nullptr;

@@ -17,6 +17,11 @@ bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.
 
 uint64_t Transform::NextStamp() { return ++g_stamp; }
 
+void Transform::Relinked() {
+  localStamp_ = NextStamp();
+  SceneObject::TreeChanged();
+}
+
 void Transform::RefreshLocal() const {
   if (localBuilt_ && Same(localPosition, builtPosition_) && Same(localRotation, builtRotation_) &&
       Same(localScale, builtScale_))
@@ -111,8 +116,10 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& sib = parent_->children_;
+  const auto was = std::find(sib.begin(), sib.end(), this) - sib.begin();
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
+  if (was != index) SceneObject::TreeChanged();  // only a real move
   sib.insert(sib.begin() + index, this);
 }
 

@@ -65,7 +65,7 @@ class Transform {
   // Rebuilds the local matrix if the fields moved since it was built.
   void RefreshLocal() const;
   // The chain above changed shape: kept world matrices below are stale.
-  void Relinked() { localStamp_ = NextStamp(); }
+  void Relinked();
   static uint64_t NextStamp();
 
   SceneObject* owner_;

@@ -81,6 +81,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
   if (parent) {
     o->transform.parent_ = parent;
     parent->children_.push_back(&o->transform);
+    SceneObject::TreeChanged();
   }
   if (buildDepth_ > 0) {
     o->constructing_ = true;
@@ -320,6 +321,7 @@ void World::DestroyNow(std::vector<SceneObject*>& victims) {
       c->destroyed_ = true;
       o->ForgetKnownComponents();
     }
+  SceneObject::TreeChanged();
   auto dead = [](Component* c) { return c->destroyed_; };
   std::erase_if(updateList_, dead);
   std::erase_if(newUpdate_, dead);

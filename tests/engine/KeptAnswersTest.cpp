@@ -225,3 +225,69 @@ TEST(Triggers, AnObjectReactivatedInPlaceBeginsAgain) {
   world.Step();
   EXPECT_EQ(count->enters, 2);
 }
+
+namespace {
+const char kDerivedBelow = 0;
+Derived* DerivedBelow(SceneObject& root) {
+  return root.KeptInTree<Derived>(&kDerivedBelow, [&root] { return root.GetComponentInChildren<Derived>(true); });
+}
+}  // namespace
+
+// root -> a -> a1, root -> b; a kept answer about root's tree follows every change of
+// any tree's shape or components.
+TEST(KeptInTree, AnAnswerAboutATreeFollowsItsChanges) {
+  struct Case {
+    const char* what;
+    // Returns what a fresh search finds afterwards.
+    Derived* (*change)(World& w, SceneObject& root, SceneObject& a, SceneObject& a1, SceneObject& b);
+  };
+  const Case cases[] = {
+      {"a component added deep below",
+       [](World&, SceneObject&, SceneObject&, SceneObject& a1, SceneObject&) { return a1.AddComponent<Derived>(); }},
+      {"a child made under the tree",
+       [](World& w, SceneObject&, SceneObject& a, SceneObject&, SceneObject&) {
+         SceneObject* c = w.CreateObject("c", &a.transform);
+         return c->AddComponent<Derived>();
+       }},
+      {"an object with one moved in",
+       [](World& w, SceneObject& root, SceneObject& a, SceneObject&, SceneObject&) {
+         SceneObject* outside = w.CreateObject("outside");
+         auto* d = outside->AddComponent<Derived>();
+         (void)DerivedBelow(root);
+         outside->transform.SetParent(&a.transform);
+         return d;
+       }},
+      {"the holder moved out",
+       [](World&, SceneObject&, SceneObject&, SceneObject&, SceneObject& b) {
+         b.transform.SetParent(nullptr);
+         return static_cast<Derived*>(nullptr);
+       }},
+      {"children put in another order",
+       [](World&, SceneObject& root, SceneObject& a, SceneObject&, SceneObject& b) {
+         a.AddComponent<Derived>();
+         (void)DerivedBelow(root);  // a's, a coming first
+         b.transform.SetAsFirstSibling();
+         return b.GetComponent<Derived>();
+       }},
+      {"the holder destroyed",
+       [](World& w, SceneObject&, SceneObject&, SceneObject&, SceneObject& b) {
+         w.Destroy(&b);
+         w.Step();
+         return static_cast<Derived*>(nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    SceneObject* root = world.CreateObject("root");
+    SceneObject* a = world.CreateObject("a", &root->transform);
+    SceneObject* a1 = world.CreateObject("a1", &a->transform);
+    SceneObject* b = world.CreateObject("b", &root->transform);
+    b->AddComponent<Derived>();
+    // b holds one unless the case says otherwise; asked once before the change.
+    ASSERT_EQ(DerivedBelow(*root), b->GetComponent<Derived>());
+    Derived* expected = c.change(world, *root, *a, *a1, *b);
+    EXPECT_EQ(DerivedBelow(*root), root->GetComponentInChildren<Derived>(true));
+    EXPECT_EQ(DerivedBelow(*root), expected);
+  }
+}
