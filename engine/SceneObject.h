@@ -107,6 +107,15 @@ class SceneObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // One listener, told whenever activeInHierarchy() changes and when the object is
+  // asked to be destroyed (the object pool keeps its list of free objects with it).
+  using StateListener = void (*)(void* context, SceneObject& object, uint64_t tag);
+  void SetStateListener(StateListener listener, void* context, uint64_t tag) {
+    listener_ = listener;
+    listenerContext_ = context;
+    listenerTag_ = tag;
+  }
+
   // An answer about this object's tree that `find` gives, kept under `key` (the
   // address of something of the caller's) until any tree anywhere gains a component,
   // loses one, changes a parent or an order of children. For answers that do not
@@ -147,6 +156,12 @@ class SceneObject {
   bool dontDestroyOnLoad_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::array<KnownComponent, 4> known_{};
+  StateListener listener_ = nullptr;
+  void* listenerContext_ = nullptr;
+  uint64_t listenerTag_ = 0;
+  void TellListener() {
+    if (listener_) listener_(listenerContext_, *this, listenerTag_);
+  }
 };
 
 template <class T>

@@ -170,6 +170,7 @@ void World::Destroy(SceneObject* object) {
   if (!object || object->pendingDestroy_) return;
   object->pendingDestroy_ = true;
   destroyQueue_.push_back(object);
+  object->TellListener();
 }
 
 void World::DontDestroyOnLoad(SceneObject* object) {
@@ -258,6 +259,7 @@ void World::SetActiveRecursive(SceneObject* o, bool parentActive) {
   bool should = o->activeSelf_ && parentActive && !o->constructing_;
   if (should == o->activeInHierarchy_) return;
   o->activeInHierarchy_ = should;
+  o->TellListener();
   if (should) {
     // It may come before a kept answer of Find, or be the first of its name.
     for (FoundByName& f : foundByName_)
