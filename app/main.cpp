@@ -58,6 +58,16 @@ void KeepBattle(ReplayRecorder& battle) {
   battle.End();
 }
 
+// The process's resident memory now (/proc/self/statm), 0 when unknown.
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  const bool ok = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
+  std::fclose(f);
+  return ok ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
 TheEnumManager::DIFFICUFT DifficultyOf(const std::string& s) {
   if (s == "normal") return TheEnumManager::DIFFICUFT::normal;
   if (s == "nightmare") return TheEnumManager::DIFFICUFT::nightmare;
@@ -161,6 +171,7 @@ int main(int argc, char** argv) {
     platform = std::move(p);
   }
 
+  art::LoadPagesWhenDrawn(true);
   ResourceOptions res;
   res.paintArt = !opt.headless;
   res.synthesizeSound = !opt.headless && !opt.mute;
@@ -217,7 +228,8 @@ int main(int argc, char** argv) {
                               {"fps", d.FramesPerSecond()},
                               {"frames_drawn", d.frames},
                               {"sprites_per_frame", d.SpritesPerFrame()},
-                              {"batches_per_frame", d.BatchesPerFrame()}};
+                              {"batches_per_frame", d.BatchesPerFrame()},
+                              {"resident_mb", ResidentMegabytes()}};
       });
     Runner runner(world, *platform);
     RunOptions ro;

@@ -13,6 +13,11 @@ namespace art {
 // that an earlier headless call left empty).
 void PrepareArt(bool paint);
 
+// With the atlas cache on disk, read each page when a back end first draws from it
+// (AtlasPage::fetch) instead of all of them at start-up: pages a run never shows
+// cost no memory. Set before PrepareArt; the game does, tests read pixels at once.
+void LoadPagesWhenDrawn(bool on);
+
 struct ArtStats {
   int sprites = 0;
   int pages = 0;

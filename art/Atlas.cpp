@@ -26,17 +26,31 @@ namespace art {
 namespace {
 
 // 4096 is within what every renderer in use takes (SDL_RendererInfo::max_texture_width),
-// and a battle's pictures fit one page.
+// and a battle's pictures fit one page 4096 x 2048.
 constexpr int kPageSize = 4096;
+constexpr int kPageHeight = 2048;  // at most 32 MB a page
 constexpr int kPad = 2;  // transparent (or edge-extruded) ring around every sprite
 
 struct Placement {
   int page = -1, x = 0, y = 0;  // the sprite's own rectangle, inside its padding
 };
 
-// Sprites drawn together share pages: a battle's own pictures are packed first, on
-// as few pages as they fit, so drawing a battle rarely switches textures.
+// Sprites drawn together share pages, and pages hold no sprite of another group: a
+// battle's own pictures fit one page, so drawing a battle rarely switches textures,
+// and with pages read when first drawn (LoadPagesWhenDrawn) a battle keeps only its
+// own page and its level's backdrop in memory.
 enum class Group { Battle, Backdrop, Screens };
+
+// The backdrop of level N (bg/level_N, bg/frame_N) is a group of its own; the
+// buttons of the battle's HUD go with the battle.
+int PackingGroup(Group g, const std::string& name) {
+  if (g == Group::Backdrop) {
+    const size_t at = name.find_last_of('_');
+    return 1 + (at == std::string::npos ? 0 : std::atoi(name.c_str() + at + 1));
+  }
+  if (g == Group::Battle || name.rfind("ui/button_", 0) == 0) return 0;
+  return 100;
+}
 
 struct State {
   std::vector<Painter> painters;
@@ -101,6 +115,12 @@ class Skyline {
     outX = bestX;
     outY = bestY;
     return true;
+  }
+  int UsedWidth() const {
+    int m = 0;
+    for (const Seg& s : segs_)
+      if (s.y > 0) m = s.x + s.w;
+    return m;
   }
   int UsedHeight() const {
     int m = 0;
@@ -194,8 +214,10 @@ void Pack() {
   size_t n = s.painters.size();
   std::vector<size_t> order(n);
   std::iota(order.begin(), order.end(), 0);
+  std::vector<int> group(n);
+  for (size_t i = 0; i < n; ++i) group[i] = PackingGroup(s.groups[i], s.painters[i].name);
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    if (s.groups[a] != s.groups[b]) return s.groups[a] < s.groups[b];
+    if (group[a] != group[b]) return group[a] < group[b];
     const Painter& pa = s.painters[a];
     const Painter& pb = s.painters[b];
     if (pa.height != pb.height) return pa.height > pb.height;
@@ -203,30 +225,33 @@ void Pack() {
   });
   s.placements.assign(n, Placement{});
   std::vector<Skyline> lines;
-  for (size_t idx : order) {
+  size_t groupFirstPage = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t idx = order[k];
+    if (k > 0 && group[idx] != group[order[k - 1]]) groupFirstPage = lines.size();
     const Painter& p = s.painters[idx];
     int w = p.width + 2 * kPad, h = p.height + 2 * kPad;
-    if (w > kPageSize || h > kPageSize) {
+    if (w > kPageSize || h > kPageHeight) {
       engine::Log::Warning("art: sprite too large for a page: " + p.name);
       continue;
     }
     int x = 0, y = 0;
-    size_t page = 0;
+    size_t page = groupFirstPage;
     for (; page < lines.size(); ++page)
       if (lines[page].Insert(w, h, x, y)) break;
     if (page == lines.size()) {
-      lines.emplace_back(kPageSize, kPageSize);
+      lines.emplace_back(kPageSize, kPageHeight);
       lines.back().Insert(w, h, x, y);
     }
     s.placements[idx] = {static_cast<int>(page), x + kPad, y + kPad};
   }
-  // Pages are only as tall as their content.
+  // Pages are only as wide and as tall as their content.
   bool paint = engine::SpriteAtlas::PaintingEnabled();
   engine::SpriteAtlas::SetPaintingEnabled(false);
   s.pages.clear();
   for (const Skyline& l : lines) {
-    int h = (l.UsedHeight() + 3) / 4 * 4;
-    s.pages.push_back(engine::SpriteAtlas::AddPage(kPageSize, std::max(h, 4)));
+    int w = (l.UsedWidth() + 3) / 4 * 4, h = (l.UsedHeight() + 3) / 4 * 4;
+    s.pages.push_back(engine::SpriteAtlas::AddPage(std::max(w, 4), std::max(h, 4)));
   }
   engine::SpriteAtlas::SetPaintingEnabled(paint);
 }
@@ -334,9 +359,10 @@ void PaintAll() {
   double profileMs = profileEnv ? std::atof(profileEnv) : -1;
   auto t00 = std::chrono::steady_clock::now();
   for (int pi : s.pages) {
+    // Fresh zero pages (painting composites over what is there); fresh memory is
+    // zero without clearing it.
     engine::AtlasPage& page = engine::SpriteAtlas::Page(pi);
-    if (page.pixels.size() != static_cast<size_t>(page.width) * page.height)
-      page.pixels.Reset(static_cast<size_t>(page.width) * page.height);
+    page.pixels.Reset(static_cast<size_t>(page.width) * page.height);
   }
   if (profileMs >= 0) engine::Log::Info("art: pages ready " + std::to_string(MsSince(t00)) + " ms");
   const size_t n = s.painters.size();
@@ -384,19 +410,7 @@ engine::AtlasCache::Contents CacheContents() {
   return {s.pages, s.sprites};
 }
 
-// The pages from the cache file, when it holds this art. HOLDLINE_ART_CACHE=off
-// paints every time.
-bool LoadCached(std::string& path) {
-  const char* env = std::getenv("HOLDLINE_ART_CACHE");
-  if (env && std::strcmp(env, "off") == 0) return false;
-  const std::string folder = engine::AtlasCache::Folder();
-  if (folder.empty()) return false;
-  path = engine::AtlasCache::FileFor(folder, kScale);
-  std::string why;
-  if (engine::AtlasCache::Load(path, CacheKey(), CacheContents(), &why)) return true;
-  engine::Log::Info("art: the atlas cache " + path + " is not used (" + why + "); painting");
-  return false;
-}
+bool g_pagesWhenDrawn = false;
 
 void SaveCached(const std::string& path) {
   if (path.empty()) return;
@@ -405,7 +419,48 @@ void SaveCached(const std::string& path) {
     engine::Log::Info("art: the atlas cache is not written: " + error);
 }
 
+// A page of the cache file turned out damaged when it was needed: nothing more is
+// read from the file, every page is painted and the file written again.
+void PaintOverDamagedCache(const std::string& path, const std::string& why) {
+  State& s = S();
+  engine::Log::Info("art: the atlas cache " + path + " is not used (" + why + "); painting");
+  for (int pi : s.pages) engine::SpriteAtlas::Page(pi).fetch = nullptr;
+  PaintAll();
+  SaveCached(path);
+}
+
+// The pages from the cache file, when it holds this art: all at once, or with
+// LoadPagesWhenDrawn each when it is first drawn. HOLDLINE_ART_CACHE=off paints
+// every time.
+bool LoadCached(std::string& path) {
+  const char* env = std::getenv("HOLDLINE_ART_CACHE");
+  if (env && std::strcmp(env, "off") == 0) return false;
+  const std::string folder = engine::AtlasCache::Folder();
+  if (folder.empty()) return false;
+  path = engine::AtlasCache::FileFor(folder, kScale);
+  std::string why;
+  if (!g_pagesWhenDrawn) {
+    if (engine::AtlasCache::Load(path, CacheKey(), CacheContents(), &why)) return true;
+  } else if (auto reader = engine::AtlasCache::Open(path, CacheKey(), CacheContents(), &why)) {
+    State& s = S();
+    for (size_t i = 0; i < s.pages.size(); ++i) {
+      engine::AtlasPage& page = engine::SpriteAtlas::Page(s.pages[i]);
+      page.pixels.clear();
+      page.fetch = [reader, i, path](engine::AtlasPage& p) {
+        std::string problem;
+        if (!reader->ReadPage(i, &problem)) PaintOverDamagedCache(path, problem);
+        return !p.pixels.empty();
+      };
+    }
+    return true;
+  }
+  engine::Log::Info("art: the atlas cache " + path + " is not used (" + why + "); painting");
+  return false;
+}
+
 }  // namespace
+
+void LoadPagesWhenDrawn(bool on) { g_pagesWhenDrawn = on; }
 
 void WaitUntilPainted(std::string_view spriteName) {
   State& s = S();

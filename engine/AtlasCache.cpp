@@ -97,25 +97,52 @@ std::string ProgramBuild() {
          std::to_string(st.st_mtim.tv_nsec);
 }
 
-bool Load(const std::string& path, const std::string& key, const Contents& contents, std::string* why) {
+Reader::~Reader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool Reader::ReadPage(size_t i, std::string* why) {
+  AtlasPage& p = SpriteAtlas::Page(pages_.at(i));
+  const size_t bytes = PageBytes(p);
+  p.pixels.Reset(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
+  auto* to = reinterpret_cast<char*>(p.pixels.data());
+  size_t done = 0;
+  while (done < bytes) {
+    ssize_t n = ::pread(fd_, to + done, bytes - done, static_cast<off_t>(offsets_[i] + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const char* problem = done < bytes ? "cannot be read" : XXH3_64bits(to, bytes) != hashes_[i] ? "damaged" : nullptr;
+  if (!problem) return true;
+  p.pixels.clear();
+  if (why) *why = "page " + std::to_string(i) + " " + problem;
+  return false;
+}
+
+std::shared_ptr<Reader> Open(const std::string& path, const std::string& key, const Contents& contents,
+                             std::string* why) {
   auto fail = [&](const std::string& reason) {
     if (why) *why = reason;
-    for (int index : contents.pages) SpriteAtlas::Page(index).pixels.clear();
-    return false;
+    return std::shared_ptr<Reader>();
   };
-  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (f.fd < 0) return fail(std::string("cannot open: ") + std::strerror(errno));
+  std::shared_ptr<Reader> r(new Reader());
+  r->fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (r->fd_ < 0) return fail(std::string("cannot open: ") + std::strerror(errno));
   struct stat st {};
-  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail("not a file");
+  if (::fstat(r->fd_, &st) != 0 || !S_ISREG(st.st_mode)) return fail("not a file");
   // Everything the file must hold is known from what it is for: its exact size first.
   const std::vector<uint64_t> noHashes(contents.pages.size(), 0);
   const size_t bodyBytes = HeaderBody(key, contents, noHashes).size();
   size_t expected = sizeof kMagic + sizeof(uint64_t) + bodyBytes;
-  for (int index : contents.pages) expected += PageBytes(SpriteAtlas::Page(index));
+  for (int index : contents.pages) {
+    r->offsets_.push_back(expected);
+    expected += PageBytes(SpriteAtlas::Page(index));
+  }
   if (static_cast<uint64_t>(st.st_size) != expected)
     return fail("size " + std::to_string(st.st_size) + " where " + std::to_string(expected) + " was due");
   std::string header(sizeof kMagic + sizeof(uint64_t) + bodyBytes, '\0');
-  if (!ReadExactly(f.fd, header.data(), header.size())) return fail("cannot read the header");
+  if (!ReadExactly(r->fd_, header.data(), header.size())) return fail("cannot read the header");
   if (std::memcmp(header.data(), kMagic, sizeof kMagic) != 0) return fail("not an atlas cache");
   size_t at = sizeof kMagic;
   const uint64_t headerHash = Get<uint64_t>(header, at);
@@ -124,12 +151,11 @@ bool Load(const std::string& path, const std::string& key, const Contents& conte
     return fail("painted by another build or for other art");
   at += key.size();
   if (Get<uint32_t>(header, at) != contents.pages.size()) return fail("another number of pages");
-  std::vector<uint64_t> hashes;
   for (int index : contents.pages) {
     const AtlasPage& p = SpriteAtlas::Page(index);
     const auto w = Get<uint32_t>(header, at), h = Get<uint32_t>(header, at);
     if (w != static_cast<uint32_t>(p.width) || h != static_cast<uint32_t>(p.height)) return fail("another page size");
-    hashes.push_back(Get<uint64_t>(header, at));
+    r->hashes_.push_back(Get<uint64_t>(header, at));
   }
   if (Get<uint32_t>(header, at) != contents.sprites.size()) return fail("another number of sprites");
   std::vector<float> trims(contents.sprites.size() * 4);
@@ -137,14 +163,21 @@ bool Load(const std::string& path, const std::string& key, const Contents& conte
     t = Get<float>(header, at);
     if (!(t >= 0 && t < 65536)) return fail("a trim out of range");
   }
-  for (size_t i = 0; i < contents.pages.size(); ++i) {
-    AtlasPage& p = SpriteAtlas::Page(contents.pages[i]);
-    p.pixels.Reset(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
-    if (!ReadExactly(f.fd, p.pixels.data(), PageBytes(p))) return fail("cannot read page " + std::to_string(i));
-    if (XXH3_64bits(p.pixels.data(), PageBytes(p)) != hashes[i]) return fail("page " + std::to_string(i) + " damaged");
-  }
   for (size_t i = 0; i < contents.sprites.size(); ++i)
     for (int k = 0; k < 4; ++k) contents.sprites[i]->trim[k] = trims[i * 4 + static_cast<size_t>(k)];
+  r->pages_ = contents.pages;
+  return r;
+}
+
+bool Load(const std::string& path, const std::string& key, const Contents& contents, std::string* why) {
+  auto clear = [&] {
+    for (int index : contents.pages) SpriteAtlas::Page(index).pixels.clear();
+    return false;
+  };
+  auto reader = Open(path, key, contents, why);
+  if (!reader) return clear();
+  for (size_t i = 0; i < reader->pageCount(); ++i)
+    if (!reader->ReadPage(i, why)) return clear();
   for (int index : contents.pages) SpriteAtlas::Page(index).version++;
   return true;
 }

@@ -5,6 +5,8 @@
 // pixels with a checksum, and each sprite's trim. Nothing in it is trusted: a file of
 // another key, size or layout, or whose checksums do not match, is not used, and the
 // art is painted and written again.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,31 @@ struct Contents {
   std::vector<Sprite*> sprites;
 };
 
-// Fills the pages' pixels (allocating them) and the sprites' trims from path when
-// the file is whole and was written for key and for pages and sprites of these
-// sizes. False, with why set, otherwise; pages are then left zero.
+// A cache file whose header matched: pages are read from it one at a time.
+class Reader {
+ public:
+  ~Reader();
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+  // Fills page `i` of the contents (allocating its pixels) when its checksum matches;
+  // false, with why set and the pixels left empty, otherwise.
+  bool ReadPage(size_t i, std::string* why);
+  size_t pageCount() const { return pages_.size(); }
+
+ private:
+  friend std::shared_ptr<Reader> Open(const std::string&, const std::string&, const Contents&, std::string*);
+  Reader() = default;
+  int fd_ = -1;
+  std::vector<int> pages_;
+  std::vector<uint64_t> offsets_, hashes_;
+};
+
+// Checks path's size and header against key, pages and sprites of these sizes, and
+// sets the sprites' trims; null, with why set, when anything differs.
+std::shared_ptr<Reader> Open(const std::string& path, const std::string& key, const Contents& contents,
+                             std::string* why);
+// Open, then every page read: false, with why set and every page's pixels left
+// empty, when anything does not match.
 bool Load(const std::string& path, const std::string& key, const Contents& contents, std::string* why);
 // Writes the pages and trims to path atomically (temp file, rename; not flushed).
 bool Save(const std::string& path, const std::string& key, const Contents& contents, std::string* error);

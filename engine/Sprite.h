@@ -2,6 +2,7 @@
 // Sprites: rectangles of atlas pages painted at start-up. Page pixels are 32-bit
 // premultiplied ARGB in native byte order (the layout cairo paints).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ struct AtlasPage {
   int width = 0, height = 0;
   PixelBuffer pixels;  // empty when painting is off (headless)
   uint32_t version = 0;          // bumped when pixels change; back ends re-upload
+  // Pixels kept elsewhere until a back end needs them (the atlas cache on disk):
+  // fills `pixels`, false when it cannot. Empty when the pixels are here.
+  std::function<bool(AtlasPage&)> fetch;
+  // The pixels, fetched first if they are elsewhere; false when there are none.
+  bool EnsurePixels();
 };
 
 struct Sprite {

@@ -68,8 +68,7 @@ SDL_Texture* SdlDraw::TextureForPage(int index) {
   bool same = (released || t.pixels == page.pixels.data()) && t.version == page.version && t.width == page.width &&
               t.height == page.height;
   if (same) return t.failed ? nullptr : t.texture;
-  if (page.width <= 0 || page.height <= 0 ||
-      page.pixels.size() < static_cast<size_t>(page.width) * static_cast<size_t>(page.height))
+  if (page.width <= 0 || page.height <= 0 || !page.EnsurePixels())
     return nullptr;  // not painted (or not yet): nothing to show
   Flush();  // quads batched so far were meant for the old pixels
   if (t.texture && (t.width != page.width || t.height != page.height)) {

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,29 @@ TEST_F(AtlasCacheTest, AStartLoadsWhatTheFirstPaintedAndADamagedFileIsPaintedAga
       EXPECT_TRUE(Start()) << "and written again";
     }
   }
+}
+
+// The game reads each page when it is first drawn: a page found damaged then has
+// every page painted (and the file written) instead.
+TEST_F(AtlasCacheTest, PagesReadWhenDrawnAndADamagedOneIsPaintedOver) {
+  ASSERT_FALSE(Start());
+  const Painted painted = Snapshot();
+  ASSERT_GE(painted.pages.size(), 2u);
+  art::LoadPagesWhenDrawn(true);
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(SpriteAtlas::Page(0).pixels.empty()) << "nothing read before it is drawn";
+  ASSERT_TRUE(SpriteAtlas::Page(0).EnsurePixels());
+  EXPECT_TRUE(SpriteAtlas::Page(0).pixels.size() == painted.pages[0].size() &&
+              std::equal(painted.pages[0].begin(), painted.pages[0].end(), SpriteAtlas::Page(0).pixels.begin()));
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(-7, std::ios::end);  // the last page
+    f.put('\x5a');
+  }
+  ASSERT_TRUE(SpriteAtlas::Page(SpriteAtlas::PageCount() - 1).EnsurePixels()) << "painted instead";
+  EXPECT_TRUE(Snapshot() == painted);
+  EXPECT_TRUE(Start()) << "and written again";
+  art::LoadPagesWhenDrawn(false);
 }
 
 TEST_F(AtlasCacheTest, AFileForOtherArtIsNotUsed) {
