@@ -112,6 +112,9 @@ void ZombieField::File() {
     const Entry& e = entries_[i];
     if (std::isfinite(e.feet.x) && std::isfinite(e.feet.y)) filed_[next[cellOf(e.feet.x)]++] = i;
   }
+  // A landing finds at most every zombie: room for that now, not while hitting.
+  near_.reserve(entries_.size());
+  found_.reserve(entries_.size());
   stale_ = false;
 }
 

@@ -33,6 +33,9 @@ class Battle {
   explicit Battle(int n) : count(n) {
     game.platform.audio().record = false;  // the recorder keeps every sound; the game does not
     game.StartLevel(1);
+    // The start target put away: no landing starts the level's own waves, so the
+    // field holds the zombies asked for and nothing is built while measuring.
+    if (SceneObject* target = game.world.Find("StartTarget")) target->SetActive(false);
     // A line that never falls, so the battle stays in play.
     auto& d = Soldier::Instance->DEFENSE_MANAGER;
     for (auto& u : d.LIST_DEFENSE) u.fDefenseValue = 900000.0f;

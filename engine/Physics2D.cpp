@@ -100,8 +100,10 @@ void Physics2D::RunTriggers() {
   // Nothing moves while the pairs are found (handlers run afterwards), so each active
   // collider's place is taken once, in the list's order.
   shapes_.clear();
+  size_t triggers = 0;
   for (Collider2D* c : world_.colliders) {
     if (!c->IsActiveAndEnabled()) continue;
+    triggers += c->isTrigger;
     Shape s{c, c->AsCircle(), {}, {}, {}, 0};
     if (s.circle) {
       s.center = s.circle->WorldCenter();
@@ -111,6 +113,9 @@ void Physics2D::RunTriggers() {
     }
     shapes_.push_back(s);
   }
+  // Room for every pair there can be, so a crowd growing at a line allocates nothing.
+  next_.reserve(triggers * shapes_.size());
+  began_.reserve(triggers * shapes_.size());
   for (const Shape& ts : shapes_) {
     Collider2D* t = ts.collider;
     if (!t->isTrigger) continue;
