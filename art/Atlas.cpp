@@ -38,8 +38,10 @@ struct Placement {
 // Sprites drawn together share pages, and pages hold no sprite of another group: a
 // battle's own pictures fit one page, so drawing a battle rarely switches textures,
 // and with pages read when first drawn (LoadPagesWhenDrawn) a battle keeps only its
-// own page and its level's backdrop in memory.
-enum class Group { Battle, Backdrop, Screens };
+// own page and its level's backdrop in memory, and the menu only its screen's.
+// Screens: one group per art file, the menu's with the common UI.
+enum class Group { Battle = 0, Backdrop = 1, Screens = 100 };
+Group ScreenGroup(int k) { return static_cast<Group>(static_cast<int>(Group::Screens) + k); }
 
 // The backdrop of level N (bg/level_N, bg/frame_N) is a group of its own; the
 // buttons of the battle's HUD go with the battle.
@@ -49,7 +51,7 @@ int PackingGroup(Group g, const std::string& name) {
     return 1 + (at == std::string::npos ? 0 : std::atoi(name.c_str() + at + 1));
   }
   if (g == Group::Battle || name.rfind("ui/button_", 0) == 0) return 0;
-  return 100;
+  return static_cast<int>(g);
 }
 
 struct State {
@@ -188,21 +190,20 @@ void Collect() {
     s.collectingGroup = g;
     registerArt();
   };
-  in(Group::Screens, RegisterUiArt);
-  in(Group::Screens, RegisterIconArt);
+  in(ScreenGroup(0), RegisterUiArt);
+  in(ScreenGroup(1), RegisterIconArt);
   in(Group::Battle, RegisterHudArt);
   in(Group::Backdrop, RegisterBackgroundArt);
   in(Group::Battle, RegisterDefenseArt);
   in(Group::Battle, RegisterEffectArt);
   in(Group::Battle, RegisterItemArt);
-  s.collectingGroup = Group::Screens;
-  RegisterMenuArt();
-  RegisterMapArt();
-  RegisterArmoryArt();
-  RegisterUpgradeShopArt();
-  RegisterPublisherArt();
-  RegisterTutorialArt();
-  RegisterPadArt();
+  in(ScreenGroup(0), RegisterMenuArt);
+  in(ScreenGroup(2), RegisterMapArt);
+  in(ScreenGroup(3), RegisterArmoryArt);
+  in(ScreenGroup(4), RegisterUpgradeShopArt);
+  in(ScreenGroup(5), RegisterPublisherArt);
+  in(ScreenGroup(6), RegisterTutorialArt);
+  in(ScreenGroup(7), RegisterPadArt);
   in(Group::Battle, RegisterCharacterArt);
   s.collecting = false;
 }
