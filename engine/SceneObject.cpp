@@ -5,7 +5,7 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string n, uint64_t id)
-    : name(std::move(n)), transform(this), world_(&world), id_(id) {}
+    : transform(this), name(std::move(n)), world_(&world), id_(id) {}
 
 SceneObject::~SceneObject() = default;
 

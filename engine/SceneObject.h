@@ -27,12 +27,15 @@ class SceneObject {
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
 
-  std::string name;
-  std::string tag;
-
  private:
-  // Answers about this object's tree, kept while no tree changes (see KeptInTree);
-  // next to the transform, which the frame reads anyway.
+  // What a step reads of every object comes first, in the cache lines of the
+  // transform's own fields: the active flags, the answers kept about its tree (see
+  // KeptInTree), then the transform.
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool constructing_ = false;
+  bool pendingDestroy_ = false;
+  bool dontDestroyOnLoad_ = false;
   struct KeptAnswer {
     const void* key = nullptr;
     void* found = nullptr;
@@ -42,6 +45,8 @@ class SceneObject {
 
  public:
   Transform transform;
+  std::string name;
+  std::string tag;
 
   World& world() const { return *world_; }
   uint64_t Id() const { return id_; }
@@ -149,11 +154,6 @@ class SceneObject {
   World* world_;
   uint64_t id_;
   ObjectHandle handle_;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = false;
-  bool constructing_ = false;
-  bool pendingDestroy_ = false;
-  bool dontDestroyOnLoad_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::array<KnownComponent, 4> known_{};
   StateListener listener_ = nullptr;

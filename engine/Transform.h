@@ -29,6 +29,23 @@ class Transform {
   Vector3 localPosition;
   float localRotation = 0;  // degrees about the view axis
   Vector3 localScale = Vector3::One();
+
+ private:
+  // What a read of the matrices looks at sits next to the fields it checks.
+  Transform* parent_ = nullptr;
+  // The local matrix and the values it was built from.
+  mutable Vector3 builtPosition_;
+  mutable float builtRotation_ = 0;
+  mutable Vector3 builtScale_;
+  mutable bool localBuilt_ = false;
+  // When the local matrix was last rebuilt or this transform re-parented.
+  mutable uint64_t localStamp_ = 0;
+  // The world matrix, right for every chain whose newest stamp is not newer.
+  mutable uint64_t worldStamp_ = 0;  // 0: none kept
+  mutable Affine2D local_;
+  mutable Affine2D world_;
+
+ public:
   // UI rectangle, in the parent's units (canvas pixels under a canvas).
   Vector2 size{100, 100};
   Vector2 pivot{0.5f, 0.5f};
@@ -69,19 +86,7 @@ class Transform {
   static uint64_t NextStamp();
 
   SceneObject* owner_;
-  Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  // The local matrix and the values it was built from.
-  mutable Vector3 builtPosition_;
-  mutable float builtRotation_ = 0;
-  mutable Vector3 builtScale_;
-  mutable Affine2D local_;
-  mutable bool localBuilt_ = false;
-  // When the local matrix was last rebuilt or this transform re-parented.
-  mutable uint64_t localStamp_ = 0;
-  // The world matrix, right for every chain whose newest stamp is not newer.
-  mutable Affine2D world_;
-  mutable uint64_t worldStamp_ = 0;  // 0: none kept
 };
 
 }  // namespace engine

@@ -135,6 +135,8 @@ TEST_F(ObjectPoolTest, TheFirstFreeObjectIsHandedOutWhateverHappenedToTheOthers)
       }
       if (rng() % 3 == 0) o->transform.SetParent(&holder->transform);  // lent to a zombie
       o->SetActive(true);
+      // One put away with its holder is free again and may come back while listed.
+      std::erase(inUse, o);
       inUse.push_back(o);
       continue;
     }
