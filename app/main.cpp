@@ -172,6 +172,10 @@ int main(int argc, char** argv) {
   }
 
   art::LoadPagesWhenDrawn(true);
+  art::WriteArtCacheInBackground(true);
+  struct WaitForArtCache {
+    ~WaitForArtCache() { art::FinishArtCache(); }
+  } waitForArtCache;  // before anything static goes
   ResourceOptions res;
   res.paintArt = !opt.headless;
   res.synthesizeSound = !opt.headless && !opt.mute;

@@ -18,6 +18,12 @@ void PrepareArt(bool paint);
 // cost no memory. Set before PrepareArt; the game does, tests read pixels at once.
 void LoadPagesWhenDrawn(bool on);
 
+// Writes a freshly painted atlas to the cache on a thread of its own, so that the
+// first frame does not wait for it; FinishArtCache waits for that thread and must
+// run before the program ends (the game's main does).
+void WriteArtCacheInBackground(bool on);
+void FinishArtCache();
+
 struct ArtStats {
   int sprites = 0;
   int pages = 0;

@@ -412,6 +412,8 @@ engine::AtlasCache::Contents CacheContents() {
 }
 
 bool g_pagesWhenDrawn = false;
+bool g_writeInBackground = false;
+std::thread g_writer;
 
 void SaveCached(const std::string& path) {
   if (path.empty()) return;
@@ -462,6 +464,10 @@ bool LoadCached(std::string& path) {
 }  // namespace
 
 void LoadPagesWhenDrawn(bool on) { g_pagesWhenDrawn = on; }
+void WriteArtCacheInBackground(bool on) { g_writeInBackground = on; }
+void FinishArtCache() {
+  if (g_writer.joinable()) g_writer.join();
+}
 
 void WaitUntilPainted(std::string_view spriteName) {
   State& s = S();
@@ -539,7 +545,18 @@ void PrepareArt(bool paint) {
     s.stats.fromCache = LoadCached(cachePath);
     if (!s.stats.fromCache) {
       PaintAll();
-      SaveCached(cachePath);
+      if (!g_writeInBackground) {
+        SaveCached(cachePath);
+      } else if (!cachePath.empty()) {
+        // The pages stay in memory until written; the first frame need not wait.
+        FinishArtCache();
+        auto inUse = std::make_shared<std::atomic<bool>>(true);
+        for (int pi : s.pages) engine::SpriteAtlas::Page(pi).inUse = inUse;
+        g_writer = std::thread([cachePath, inUse] {
+          SaveCached(cachePath);
+          inUse->store(false);
+        });
+      }
     }
     s.painted = true;
     s.stats.paintMs = MsSince(t0);

@@ -1,6 +1,7 @@
 #pragma once
 // Sprites: rectangles of atlas pages painted at start-up. Page pixels are 32-bit
 // premultiplied ARGB in native byte order (the layout cairo paints).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +52,10 @@ struct AtlasPage {
   std::function<bool(AtlasPage&)> fetch;
   // The pixels, fetched first if they are elsewhere; false when there are none.
   bool EnsurePixels();
+  // While set and true the pixels are being read elsewhere (the atlas cache being
+  // written on another thread): a back end keeps them rather than freeing them.
+  std::shared_ptr<const std::atomic<bool>> inUse;
+  bool InUse() const { return inUse && inUse->load(); }
 };
 
 struct Sprite {

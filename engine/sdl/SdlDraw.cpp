@@ -67,7 +67,15 @@ SDL_Texture* SdlDraw::TextureForPage(int index) {
   const bool released = page.pixels.empty() && t.released;
   bool same = (released || t.pixels == page.pixels.data()) && t.version == page.version && t.width == page.width &&
               t.height == page.height;
-  if (same) return t.failed ? nullptr : t.texture;
+  if (same) {
+    // Pixels that were still in use at their upload go once they are not.
+    if (releasePixels_ && !t.released && t.texture && !page.pixels.empty() && !page.InUse()) {
+      page.pixels.clear();
+      t.pixels = nullptr;
+      t.released = true;
+    }
+    return t.failed ? nullptr : t.texture;
+  }
   if (page.width <= 0 || page.height <= 0 || !page.EnsurePixels())
     return nullptr;  // not painted (or not yet): nothing to show
   Flush();  // quads batched so far were meant for the old pixels
@@ -113,7 +121,7 @@ SDL_Texture* SdlDraw::TextureForPage(int index) {
   SDL_UpdateTexture(t.texture, nullptr, src, page.width * 4);
   ++stats_.textureUploads;
   std::vector<uint32_t>().swap(convert_);  // as large as a page: not kept between uploads
-  if (releasePixels_) {
+  if (releasePixels_ && !page.InUse()) {
     page.pixels.clear();
     t.pixels = nullptr;
     t.released = true;
