@@ -52,7 +52,11 @@ class Battle {
       Spawn(z, i);
       zombies.push_back(z);
     }
-    for (int i = 0; i < 2400; ++i) Frame();  // warm up: pools, lists and routine frames reach their size
+    // Warm up for 100 s of play: pools, lists and routine frames reach their size, and
+    // the crowd has gathered at the line. Before that a frame's cost falls as fewer
+    // zombies walk (by half at 3,000 zombies, around 80 s), so a window would measure
+    // whatever moment it started at.
+    for (int i = 0; i < 6000; ++i) Frame();
   }
   void Frame() {
     KeepBullets();
