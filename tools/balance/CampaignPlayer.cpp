@@ -65,7 +65,8 @@ constexpr Reserve kSupportReserve[] = {{TheEnumManager::SUPPORT::grenade, 5},
                                        {TheEnumManager::SUPPORT::big_bomb, 1},
                                        {TheEnumManager::SUPPORT::freeze, 1},
                                        {TheEnumManager::SUPPORT::poison, 1}};
-float Worth(const GunData* g) { return Worth(g, g->DATA().eLevel); }
+// What a gun can become: the player buys, equips and levels up guns by this.
+float Potential(const GunData* g) { return Worth(g, TheEnumManager::ITEM_LEVEL::level_7); }
 
 // Calendar day `day` after the campaign's first, at noon.
 engine::LocalDateTime DayOfCampaign(int day) {
@@ -158,11 +159,11 @@ class Visit {
     for (;;) {
       float bestOwned = 0;
       for (TrackWeapon* t : guns.LIST_TRACK)
-        if (t->GUN_DATA->bUNLOCKED()) bestOwned = std::max(bestOwned, Worth(t->GUN_DATA));
+        if (t->GUN_DATA->bUNLOCKED()) bestOwned = std::max(bestOwned, Potential(t->GUN_DATA));
       TrackWeapon* next = nullptr;
       for (TrackWeapon* t : guns.LIST_TRACK) {
         GunData* g = t->GUN_DATA;
-        if (g->bUNLOCKED() || g->iPriceToUnlock > gems() || Worth(g) <= bestOwned) continue;
+        if (g->bUNLOCKED() || g->iPriceToUnlock > gems() || Potential(g) <= bestOwned) continue;
         if (!next || g->iPriceToUnlock < next->GUN_DATA->iPriceToUnlock) next = t;
       }
       if (!next) break;
@@ -183,9 +184,7 @@ class Visit {
     // in the best gun it owns, not in the one it happens to have upgraded most.
     auto equipped = [] {
       std::vector<GunData*> list = TheWeaponManager::Instance->LIST_EQUIPED_WEAPON;
-      std::sort(list.begin(), list.end(), [](GunData* a, GunData* b) {
-        return Worth(a, ITEM_LEVEL::level_7) > Worth(b, ITEM_LEVEL::level_7);
-      });
+      std::sort(list.begin(), list.end(), [](GunData* a, GunData* b) { return Potential(a) > Potential(b); });
       return list;
     };
     auto trackOf = [&](GunData* g) -> TrackWeapon* {
@@ -231,9 +230,11 @@ class Visit {
       int price = 0;
       TrackWeapon* gunTrack = nullptr;
       TrackDefense* lineTrack = nullptr;
+      // The strongest gun with levels to go, and the Colt.
       std::vector<GunData*> upgraded;
       for (GunData* g : equipped())
-        if (upgraded.empty() || g->DATA().bIsDefaultGun) upgraded.push_back(g);
+        if (g->DATA().bIsDefaultGun || (upgraded.empty() && g->DATA().eLevel != ITEM_LEVEL::level_7))
+          upgraded.push_back(g);
       for (GunData* g : upgraded) {
         const int p = g->GetPriceToUpgrade(g->DATA().eLevel);
         if (g->DATA().eLevel == ITEM_LEVEL::level_7 || p <= 0 || p > gems()) continue;
@@ -261,14 +262,14 @@ class Visit {
     buyRounds(1.0f, 1.0f);
   }
 
-  // The Colt and the strongest owned guns, as many as there are slots.
+  // The Colt and the owned guns with the most potential, as many as there are slots.
   void EquipBestGuns() {
     MainCode_Weapon* armory = MainCode_Weapon::Instance;
     auto& slots = armory->m_mainEquitpedWeapon;
     std::vector<GunData*> owned;
     for (TrackWeapon* t : armory->m_MainPanelWeapon.LIST_TRACK)
       if (t->GUN_DATA->bUNLOCKED() && !t->GUN_DATA->DATA().bIsDefaultGun) owned.push_back(t->GUN_DATA);
-    std::sort(owned.begin(), owned.end(), [](GunData* a, GunData* b) { return Worth(a) > Worth(b); });
+    std::sort(owned.begin(), owned.end(), [](GunData* a, GunData* b) { return Potential(a) > Potential(b); });
     const size_t room = slots.LIST_BUTTON_WEAPON_EQUITPED.empty() ? 0 : slots.LIST_BUTTON_WEAPON_EQUITPED.size() - 1;
     if (owned.size() > room) owned.resize(room);
     for (auto& slot : slots.LIST_BUTTON_WEAPON_EQUITPED)
