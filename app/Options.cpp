@@ -29,7 +29,7 @@ struct Table {
   cli::CommandLine line{"holdline",
                         "Hold the Line: hold a defense line against waves of zombies. Without options the game "
                         "opens its menu in a window."};
-  std::string windowed, clock;
+  std::string windowed, clock, vsync = "on";
   uint64_t seed = 0;
   CLI::Option* seedOption = nullptr;
 
@@ -52,6 +52,11 @@ struct Table {
             })
         ->group(play);
     c.Flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)")->group(play);
+    c.Value("--vsync", vsync, "on|off", "on or off",
+            "on, the default: each frame waits for the display's refresh; off: frames as fast as the game "
+            "makes them",
+            cli::OneOf({"on", "off"}))
+        ->group(play);
     c.Flag("--mute", o.mute, "no sound this run")->group(play);
     c.Value("--lang", o.lang, "LANG", "zh or en", "the language of this run, default the one chosen in the settings",
             cli::OneOf({"zh", "en"}))
@@ -128,6 +133,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   if (!result.ok()) return result;
   if (!table.windowed.empty()) ReadSize(table.windowed, o.width, o.height);
   o.clock = table.clock;
+  o.vsync = table.vsync != "off";
   if (table.seedOption->count() > 0) o.seed = table.seed;
   return result;
 }
@@ -155,6 +161,9 @@ the save (default \fI~/.local/share/holdline\fR); \fIPlayerData.xml.bak\fR is th
 .TP
 .I $XDG_CONFIG_HOME/holdline/prefs.json
 sound and music settings and the first\-run flag (default \fI~/.config/holdline\fR)
+.TP
+.I $XDG_CACHE_HOME/holdline/
+the painted art kept between starts (default \fI~/.cache/holdline\fR); safe to delete
 .TP
 .I share/holdline/
 the designer data, found beside the installed program

@@ -17,6 +17,7 @@ struct Options {
   std::optional<uint64_t> seed;
   int width = 1280, height = 720;
   bool fullscreen = false;
+  bool vsync = true;  // --vsync on|off
   bool mute = false;
   std::string mode;  // "", "release" or "debug"
   std::string screenshot;

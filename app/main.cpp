@@ -58,6 +58,16 @@ void KeepBattle(ReplayRecorder& battle) {
   battle.End();
 }
 
+// The process's resident memory now (/proc/self/statm), 0 when unknown.
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  const bool ok = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
+  std::fclose(f);
+  return ok ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
 TheEnumManager::DIFFICUFT DifficultyOf(const std::string& s) {
   if (s == "normal") return TheEnumManager::DIFFICUFT::normal;
   if (s == "nightmare") return TheEnumManager::DIFFICUFT::nightmare;
@@ -145,6 +155,8 @@ int main(int argc, char** argv) {
     cfg.height = opt.height;
     cfg.fullscreen = opt.fullscreen || Settings::Fullscreen();
     cfg.audio = !opt.mute;
+    cfg.vsync = opt.vsync;
+    cfg.releaseAtlasPixels = true;  // one renderer for the whole run
     cfg.offscreen = opt.offscreen;
     cfg.fontPath = opt.font;
     // A run that stops by itself or draws off screen may go without a display; a
@@ -159,6 +171,11 @@ int main(int argc, char** argv) {
     platform = std::move(p);
   }
 
+  art::LoadPagesWhenDrawn(true);
+  art::WriteArtCacheInBackground(true);
+  struct WaitForArtCache {
+    ~WaitForArtCache() { art::FinishArtCache(); }
+  } waitForArtCache;  // before anything static goes
   ResourceOptions res;
   res.paintArt = !opt.headless;
   res.synthesizeSound = !opt.headless && !opt.mute;
@@ -208,6 +225,16 @@ int main(int argc, char** argv) {
       const auto& record = TheDataManager::Instance->THE_DATA_PLAYER();
       return nlohmann::json{{"gems", record.iGem}, {"stars", record.GetTotalStar()}};
     });
+    if (sdl && !sdl->offscreen())
+      Runner::AddReportSection("render", [sdl] {
+        const SdlPlatform::DrawnStats d = sdl->drawnStats();
+        return nlohmann::json{{"renderer", sdl->rendererName()},
+                              {"fps", d.FramesPerSecond()},
+                              {"frames_drawn", d.frames},
+                              {"sprites_per_frame", d.SpritesPerFrame()},
+                              {"batches_per_frame", d.BatchesPerFrame()},
+                              {"resident_mb", ResidentMegabytes()}};
+      });
     Runner runner(world, *platform);
     RunOptions ro;
     ro.maxFrames = opt.frames;

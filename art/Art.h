@@ -13,12 +13,24 @@ namespace art {
 // that an earlier headless call left empty).
 void PrepareArt(bool paint);
 
+// With the atlas cache on disk, read each page when a back end first draws from it
+// (AtlasPage::fetch) instead of all of them at start-up: pages a run never shows
+// cost no memory. Set before PrepareArt; the game does, tests read pixels at once.
+void LoadPagesWhenDrawn(bool on);
+
+// Writes a freshly painted atlas to the cache on a thread of its own, so that the
+// first frame does not wait for it; FinishArtCache waits for that thread and must
+// run before the program ends (the game's main does).
+void WriteArtCacheInBackground(bool on);
+void FinishArtCache();
+
 struct ArtStats {
   int sprites = 0;
   int pages = 0;
   double registerMs = 0;  // registering and packing
   double paintMs = 0;     // painting every sprite (0 until painted), wall clock
   double paintCpuMs = 0;  // the same in processor time of the painting thread
+  bool fromCache = false; // the pages came from the atlas cache on disk, not painted
 };
 ArtStats LastArtStats();
 

@@ -16,6 +16,8 @@
 #include "art/Art.h"
 #include "art/Characters.h"
 #include "art/Painter.h"
+#include "engine/AppPaths.h"
+#include "engine/AtlasCache.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -23,15 +25,39 @@ namespace art {
 
 namespace {
 
-constexpr int kPageSize = 2048;
+// 4096 is within what every renderer in use takes (SDL_RendererInfo::max_texture_width),
+// and a battle's pictures fit one page 4096 x 2048.
+constexpr int kPageSize = 4096;
+constexpr int kPageHeight = 2048;  // at most 32 MB a page
 constexpr int kPad = 2;  // transparent (or edge-extruded) ring around every sprite
 
 struct Placement {
   int page = -1, x = 0, y = 0;  // the sprite's own rectangle, inside its padding
 };
 
+// Sprites drawn together share pages, and pages hold no sprite of another group: a
+// battle's own pictures fit one page, so drawing a battle rarely switches textures,
+// and with pages read when first drawn (LoadPagesWhenDrawn) a battle keeps only its
+// own page and its level's backdrop in memory, and the menu only its screen's.
+// Screens: one group per art file, the menu's with the common UI.
+enum class Group { Battle = 0, Backdrop = 1, Screens = 100 };
+Group ScreenGroup(int k) { return static_cast<Group>(static_cast<int>(Group::Screens) + k); }
+
+// The backdrop of level N (bg/level_N, bg/frame_N) is a group of its own; the
+// buttons of the battle's HUD go with the battle.
+int PackingGroup(Group g, const std::string& name) {
+  if (g == Group::Backdrop) {
+    const size_t at = name.find_last_of('_');
+    return 1 + (at == std::string::npos ? 0 : std::atoi(name.c_str() + at + 1));
+  }
+  if (g == Group::Battle || name.rfind("ui/button_", 0) == 0) return 0;
+  return static_cast<int>(g);
+}
+
 struct State {
   std::vector<Painter> painters;
+  std::vector<Group> groups;  // per painter
+  Group collectingGroup = Group::Screens;
   std::map<std::string, size_t, std::less<>> byName;
   bool collecting = false;
   // What was registered with the atlas, to notice an atlas cleared behind our back.
@@ -92,6 +118,12 @@ class Skyline {
     outY = bestY;
     return true;
   }
+  int UsedWidth() const {
+    int m = 0;
+    for (const Seg& s : segs_)
+      if (s.y > 0) m = s.x + s.w;
+    return m;
+  }
   int UsedHeight() const {
     int m = 0;
     for (const Seg& s : segs_) m = std::max(m, s.y);
@@ -151,33 +183,42 @@ bool Registered() {
 void Collect() {
   State& s = S();
   s.painters.clear();
+  s.groups.clear();
   s.byName.clear();
   s.collecting = true;
-  RegisterUiArt();
-  RegisterIconArt();
-  RegisterHudArt();
-  RegisterBackgroundArt();
-  RegisterDefenseArt();
-  RegisterEffectArt();
-  RegisterItemArt();
-  RegisterMenuArt();
-  RegisterMapArt();
-  RegisterArmoryArt();
-  RegisterUpgradeShopArt();
-  RegisterPublisherArt();
-  RegisterTutorialArt();
-  RegisterPadArt();
-  RegisterCharacterArt();
+  auto in = [&s](Group g, void (*registerArt)()) {
+    s.collectingGroup = g;
+    registerArt();
+  };
+  in(ScreenGroup(0), RegisterUiArt);
+  in(ScreenGroup(1), RegisterIconArt);
+  in(Group::Battle, RegisterHudArt);
+  in(Group::Backdrop, RegisterBackgroundArt);
+  in(Group::Battle, RegisterDefenseArt);
+  in(Group::Battle, RegisterEffectArt);
+  in(Group::Battle, RegisterItemArt);
+  in(ScreenGroup(0), RegisterMenuArt);
+  in(ScreenGroup(2), RegisterMapArt);
+  in(ScreenGroup(3), RegisterArmoryArt);
+  in(ScreenGroup(4), RegisterUpgradeShopArt);
+  in(ScreenGroup(5), RegisterPublisherArt);
+  in(ScreenGroup(6), RegisterTutorialArt);
+  in(ScreenGroup(7), RegisterPadArt);
+  in(Group::Battle, RegisterCharacterArt);
   s.collecting = false;
 }
 
-// Packs tallest first; a sprite too large for a page is logged and left without a page.
+// Packs group by group, tallest first within a group; a sprite too large for a page is
+// logged and left without a page.
 void Pack() {
   State& s = S();
   size_t n = s.painters.size();
   std::vector<size_t> order(n);
   std::iota(order.begin(), order.end(), 0);
+  std::vector<int> group(n);
+  for (size_t i = 0; i < n; ++i) group[i] = PackingGroup(s.groups[i], s.painters[i].name);
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (group[a] != group[b]) return group[a] < group[b];
     const Painter& pa = s.painters[a];
     const Painter& pb = s.painters[b];
     if (pa.height != pb.height) return pa.height > pb.height;
@@ -185,30 +226,33 @@ void Pack() {
   });
   s.placements.assign(n, Placement{});
   std::vector<Skyline> lines;
-  for (size_t idx : order) {
+  size_t groupFirstPage = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t idx = order[k];
+    if (k > 0 && group[idx] != group[order[k - 1]]) groupFirstPage = lines.size();
     const Painter& p = s.painters[idx];
     int w = p.width + 2 * kPad, h = p.height + 2 * kPad;
-    if (w > kPageSize || h > kPageSize) {
+    if (w > kPageSize || h > kPageHeight) {
       engine::Log::Warning("art: sprite too large for a page: " + p.name);
       continue;
     }
     int x = 0, y = 0;
-    size_t page = 0;
+    size_t page = groupFirstPage;
     for (; page < lines.size(); ++page)
       if (lines[page].Insert(w, h, x, y)) break;
     if (page == lines.size()) {
-      lines.emplace_back(kPageSize, kPageSize);
+      lines.emplace_back(kPageSize, kPageHeight);
       lines.back().Insert(w, h, x, y);
     }
     s.placements[idx] = {static_cast<int>(page), x + kPad, y + kPad};
   }
-  // Pages are only as tall as their content.
+  // Pages are only as wide and as tall as their content.
   bool paint = engine::SpriteAtlas::PaintingEnabled();
   engine::SpriteAtlas::SetPaintingEnabled(false);
   s.pages.clear();
   for (const Skyline& l : lines) {
-    int h = (l.UsedHeight() + 3) / 4 * 4;
-    s.pages.push_back(engine::SpriteAtlas::AddPage(kPageSize, std::max(h, 4)));
+    int w = (l.UsedWidth() + 3) / 4 * 4, h = (l.UsedHeight() + 3) / 4 * 4;
+    s.pages.push_back(engine::SpriteAtlas::AddPage(std::max(w, 4), std::max(h, 4)));
   }
   engine::SpriteAtlas::SetPaintingEnabled(paint);
 }
@@ -251,6 +295,32 @@ void Extrude(engine::AtlasPage& page, int x, int y, int w, int h) {
   std::memcpy(bottom + W, bottom, static_cast<size_t>(w + 2) * 4);
 }
 
+// The transparent margin of a painted sprite, less one pixel that filtering may
+// still sample.
+void MeasureTrim(const engine::AtlasPage& page, const Placement& pl, const Painter& p, engine::Sprite& sprite) {
+  const uint32_t* px = page.pixels.data();
+  const size_t W = static_cast<size_t>(page.width);
+  int x0 = p.width, x1 = -1, y0 = p.height, y1 = -1;
+  for (int r = 0; r < p.height; ++r) {
+    const uint32_t* row = px + static_cast<size_t>(pl.y + r) * W + static_cast<size_t>(pl.x);
+    int first = 0;
+    while (first < p.width && (row[first] >> 24) == 0) ++first;
+    if (first == p.width) continue;
+    int last = p.width - 1;
+    while ((row[last] >> 24) == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, r);
+    y1 = r;
+  }
+  if (x1 < 0) return;  // nothing painted: drawn as it is
+  auto keep = [](int transparent) { return static_cast<float>(std::max(0, transparent - 1)); };
+  sprite.trim[0] = keep(x0);
+  sprite.trim[1] = keep(p.height - 1 - y1);
+  sprite.trim[2] = keep(p.width - 1 - x1);
+  sprite.trim[3] = keep(y0);
+}
+
 void PaintOne(size_t i, double profileMs) {
   State& s = S();
   const Painter& p = s.painters[i];
@@ -274,6 +344,7 @@ void PaintOne(size_t i, double profileMs) {
   cairo_surface_flush(surf);
   cairo_surface_destroy(surf);
   Extrude(page, pl.x, pl.y, p.width, p.height);
+  MeasureTrim(page, pl, p, *s.sprites[i]);
   if (profileMs >= 0 && MsSince(t0) >= profileMs) {
     std::lock_guard<std::mutex> lock(s.logMutex);
     engine::Log::Info("art: " + p.name + " " + std::to_string(MsSince(t0)) + " ms");
@@ -289,9 +360,10 @@ void PaintAll() {
   double profileMs = profileEnv ? std::atof(profileEnv) : -1;
   auto t00 = std::chrono::steady_clock::now();
   for (int pi : s.pages) {
+    // Fresh zero pages (painting composites over what is there); fresh memory is
+    // zero without clearing it.
     engine::AtlasPage& page = engine::SpriteAtlas::Page(pi);
-    if (page.pixels.size() != static_cast<size_t>(page.width) * page.height)
-      page.pixels.Reset(static_cast<size_t>(page.width) * page.height);
+    page.pixels.Reset(static_cast<size_t>(page.width) * page.height);
   }
   if (profileMs >= 0) engine::Log::Info("art: pages ready " + std::to_string(MsSince(t00)) + " ms");
   const size_t n = s.painters.size();
@@ -319,7 +391,83 @@ void PaintAll() {
   for (int pi : s.pages) engine::SpriteAtlas::Page(pi).version++;
 }
 
+// Bumped when the cache file's meaning changes without the program changing.
+constexpr int kCacheFormat = 1;
+constexpr float kScale = 1.0f;
+
+std::string CacheKey() {
+  State& s = S();
+  std::string layout;
+  for (const engine::Sprite* sp : s.sprites)
+    layout += sp->name + " " + std::to_string(sp->page) + " " + std::to_string(sp->x) + " " + std::to_string(sp->y) +
+              " " + std::to_string(sp->w) + " " + std::to_string(sp->h) + "\n";
+  return "art " + std::to_string(kCacheFormat) + "; holdline " + engine::AppPaths::Version() + "; build " +
+         engine::AtlasCache::ProgramBuild() + "; scale " + std::to_string(kScale) + "; sprites " +
+         std::to_string(std::hash<std::string>{}(layout));
+}
+
+engine::AtlasCache::Contents CacheContents() {
+  State& s = S();
+  return {s.pages, s.sprites};
+}
+
+bool g_pagesWhenDrawn = false;
+bool g_writeInBackground = false;
+std::thread g_writer;
+
+void SaveCached(const std::string& path) {
+  if (path.empty()) return;
+  std::string error;
+  if (!engine::AtlasCache::Save(path, CacheKey(), CacheContents(), &error))
+    engine::Log::Info("art: the atlas cache is not written: " + error);
+}
+
+// A page of the cache file turned out damaged when it was needed: nothing more is
+// read from the file, every page is painted and the file written again.
+void PaintOverDamagedCache(const std::string& path, const std::string& why) {
+  State& s = S();
+  engine::Log::Info("art: the atlas cache " + path + " is not used (" + why + "); painting");
+  for (int pi : s.pages) engine::SpriteAtlas::Page(pi).fetch = nullptr;
+  PaintAll();
+  SaveCached(path);
+}
+
+// The pages from the cache file, when it holds this art: all at once, or with
+// LoadPagesWhenDrawn each when it is first drawn. HOLDLINE_ART_CACHE=off paints
+// every time.
+bool LoadCached(std::string& path) {
+  const char* env = std::getenv("HOLDLINE_ART_CACHE");
+  if (env && std::strcmp(env, "off") == 0) return false;
+  const std::string folder = engine::AtlasCache::Folder();
+  if (folder.empty()) return false;
+  path = engine::AtlasCache::FileFor(folder, kScale);
+  std::string why;
+  if (!g_pagesWhenDrawn) {
+    if (engine::AtlasCache::Load(path, CacheKey(), CacheContents(), &why)) return true;
+  } else if (auto reader = engine::AtlasCache::Open(path, CacheKey(), CacheContents(), &why)) {
+    State& s = S();
+    for (size_t i = 0; i < s.pages.size(); ++i) {
+      engine::AtlasPage& page = engine::SpriteAtlas::Page(s.pages[i]);
+      page.pixels.clear();
+      page.fetch = [reader, i, path](engine::AtlasPage& p) {
+        std::string problem;
+        if (!reader->ReadPage(i, &problem)) PaintOverDamagedCache(path, problem);
+        return !p.pixels.empty();
+      };
+    }
+    return true;
+  }
+  engine::Log::Info("art: the atlas cache " + path + " is not used (" + why + "); painting");
+  return false;
+}
+
 }  // namespace
+
+void LoadPagesWhenDrawn(bool on) { g_pagesWhenDrawn = on; }
+void WriteArtCacheInBackground(bool on) { g_writeInBackground = on; }
+void FinishArtCache() {
+  if (g_writer.joinable()) g_writer.join();
+}
 
 void WaitUntilPainted(std::string_view spriteName) {
   State& s = S();
@@ -343,6 +491,7 @@ void AddPainter(Painter p) {
   }
   s.byName[p.name] = s.painters.size();
   s.painters.push_back(std::move(p));
+  s.groups.push_back(s.collectingGroup);
 }
 
 void AddWorld(const std::string& name, int w, int h, float pivotX, float pivotY, PaintFn fn) {
@@ -392,14 +541,31 @@ void PrepareArt(bool paint) {
   if (paint && !s.painted) {
     auto t0 = std::chrono::steady_clock::now();
     double cpu0 = ThreadCpuMs();
-    PaintAll();
+    std::string cachePath;
+    s.stats.fromCache = LoadCached(cachePath);
+    if (!s.stats.fromCache) {
+      PaintAll();
+      if (!g_writeInBackground) {
+        SaveCached(cachePath);
+      } else if (!cachePath.empty()) {
+        // The pages stay in memory until written; the first frame need not wait.
+        FinishArtCache();
+        auto inUse = std::make_shared<std::atomic<bool>>(true);
+        for (int pi : s.pages) engine::SpriteAtlas::Page(pi).inUse = inUse;
+        g_writer = std::thread([cachePath, inUse] {
+          SaveCached(cachePath);
+          inUse->store(false);
+        });
+      }
+    }
     s.painted = true;
     s.stats.paintMs = MsSince(t0);
     s.stats.paintCpuMs = ThreadCpuMs() - cpu0;
-    engine::Log::Info("art: painted " + std::to_string(s.stats.sprites) + " sprites on " +
-                      std::to_string(s.stats.pages) + " pages in " +
-                      std::to_string(static_cast<int>(s.stats.paintMs + 0.5)) + " ms (" +
-                      std::to_string(static_cast<int>(s.stats.paintCpuMs + 0.5)) + " ms processor)");
+    engine::Log::Info(std::string(s.stats.fromCache ? "art: loaded " : "art: painted ") +
+                      std::to_string(s.stats.sprites) + " sprites on " + std::to_string(s.stats.pages) +
+                      " pages in " + std::to_string(static_cast<int>(s.stats.paintMs + 0.5)) + " ms (" +
+                      std::to_string(static_cast<int>(s.stats.paintCpuMs + 0.5)) + " ms processor)" +
+                      (s.stats.fromCache ? " from " + cachePath : ""));
   }
 }
 

@@ -46,6 +46,7 @@ class Rig : public engine::Component {
     engine::Vector3 pos;
     float rot = 0;
     engine::Vector3 scale = engine::Vector3::One();
+    bool moved = true;  // posed since the last Rest (at first: not yet put to rest)
   };
   std::vector<Bone> bones;
   std::vector<engine::SpriteRenderer*> renderers;  // faded by the die clips
@@ -55,10 +56,16 @@ class Rig : public engine::Component {
   // over the face instead.
   engine::SpriteRenderer* hat = nullptr;
   engine::Vector3 crown, face;
+  // Whether Fade ran since the last Rest (at first: alphas not yet put to rest).
+  bool faded = true;
+  // Two ids on one transform: Rest puts every bone back, in id order.
+  bool sharedBones = false;
 
   void SetBone(int id, engine::Transform* t);
   void AddRenderer(engine::SpriteRenderer* r);
-  // Every bone back to its rest pose and every renderer to its rest alpha.
+  // Every bone back to its rest pose and every renderer to its rest alpha. Only what
+  // the rig's own calls changed since the last Rest needs it (nothing else poses a
+  // rig), so the rest are not touched.
   void Rest();
   bool Has(int id) const { return id < static_cast<int>(bones.size()) && bones[id].t; }
   // Offsets from the rest pose (bones that the kind lacks are ignored).

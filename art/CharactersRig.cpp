@@ -15,7 +15,9 @@ using engine::Vector3;
 
 void Rig::SetBone(int id, Transform* t) {
   if (id >= static_cast<int>(bones.size())) bones.resize(static_cast<size_t>(id) + 1);
-  bones[static_cast<size_t>(id)] = {t, t->localPosition, t->localRotation, t->localScale};
+  for (size_t i = 0; i < bones.size(); ++i)
+    if (bones[i].t == t && static_cast<int>(i) != id) sharedBones = true;
+  bones[static_cast<size_t>(id)] = {t, t->localPosition, t->localRotation, t->localScale, true};
 }
 
 void Rig::AddRenderer(SpriteRenderer* r) {
@@ -25,21 +27,29 @@ void Rig::AddRenderer(SpriteRenderer* r) {
 
 void Rig::Rest() {
   for (Bone& b : bones) {
-    if (!b.t) continue;
+    if (!b.t || !(b.moved || sharedBones)) continue;
     b.t->localPosition = b.pos;
     b.t->localRotation = b.rot;
     b.t->localScale = b.scale;
+    b.moved = false;
   }
-  for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->color.a = alpha[i];
+  if (faded) {
+    for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->color.a = alpha[i];
+    faded = false;
+  }
   if (hat) hat->transform()->localPosition = hat->sprite && hat->sprite->pivotY > 0.3f ? face : crown;
 }
 
 void Rig::Rot(int id, float degrees) {
-  if (Has(id)) bones[static_cast<size_t>(id)].t->localRotation += degrees;
+  if (!Has(id)) return;
+  Bone& b = bones[static_cast<size_t>(id)];
+  b.moved = true;
+  b.t->localRotation += degrees;
 }
 
 void Rig::Move(int id, float dx, float dy) {
   if (!Has(id)) return;
+  bones[static_cast<size_t>(id)].moved = true;
   Vector3& p = bones[static_cast<size_t>(id)].t->localPosition;
   p.x += dx;
   p.y += dy;
@@ -47,22 +57,27 @@ void Rig::Move(int id, float dx, float dy) {
 
 void Rig::Scale(int id, float sx, float sy) {
   if (!Has(id)) return;
+  bones[static_cast<size_t>(id)].moved = true;
   Vector3& s = bones[static_cast<size_t>(id)].t->localScale;
   s.x *= sx;
   s.y *= sy;
 }
 
 void Rig::Fade(float a) {
+  faded = true;
   a = std::clamp(a, 0.0f, 1.0f);
   for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->color.a = alpha[i] * a;
 }
 
 Rig* FindRig(SceneObject& root) {
-  if (Rig* r = root.GetComponent<Rig>()) return r;
-  // The rig sits on the first child in every character, so this is short.
-  for (Transform* ch : root.transform.children())
-    if (Rig* r = ch->gameObject()->GetComponent<Rig>()) return r;
-  return root.GetComponentInChildren<Rig>(true);
+  static const char key = 0;
+  return root.KeptInTree<Rig>(&key, [&root]() -> Rig* {
+    if (Rig* r = root.GetComponent<Rig>()) return r;
+    // The rig sits on the first child in every character, so this is short.
+    for (Transform* ch : root.transform.children())
+      if (Rig* r = ch->gameObject()->GetComponent<Rig>()) return r;
+    return root.GetComponentInChildren<Rig>(true);
+  });
 }
 
 engine::AnimationClip PoseClip(std::string name, float length, bool loop, std::function<void(Rig&, float)> pose) {

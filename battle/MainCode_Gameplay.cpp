@@ -137,7 +137,7 @@ void MainCode_Gameplay::HandleShowTextWave() {
   if (level && level->LEVEL_DATA) {
     int total = level->LEVEL_DATA->iTotalWave;
     if (level->iCurrentWave == -1) {
-      if (txtWave) txtWave->text = Tr("波: ") + "0/" + std::to_string(total);
+      if (txtWave) txtWave->text = Tr("波: {}/{}", {"0", std::to_string(total)});
       return;
     }
     if (total == level->iCurrentWave + 1) {
@@ -146,7 +146,7 @@ void MainCode_Gameplay::HandleShowTextWave() {
       MusicManager::Stop();
       MusicManager::Play();
     }
-    if (txtWave) txtWave->text = Tr("波: ") + std::to_string(level->iCurrentWave + 1) + "/" + std::to_string(total);
+    if (txtWave) txtWave->text = Tr("波: {}/{}", {std::to_string(level->iCurrentWave + 1), std::to_string(total)});
   }
 }
 

@@ -5,6 +5,7 @@
 #include "audio/TheSoundManager.h"
 #include "battle/MainCode_Gameplay.h"
 #include "battle/Pools.h"
+#include "battle/ZombieField.h"
 #include "core/TheEventManager.h"
 #include "core/TheObjectPoolingManager.h"
 #include "progress/SupportData.h"
@@ -54,6 +55,7 @@ void Zombie::Init(Vector2 _startingPos, bool _specialStatus) {
   }
   Init();
   SetStatus(ZOMBIE_STATUS::moving);
+  ZombieField::Moved(this);  // if it is on the field: its new place and size
 }
 
 namespace {
@@ -276,12 +278,12 @@ Routine Zombie::IeSetActive(ObjectHandle obj, bool active, float delay) {
 }
 
 void Zombie::OnEnable() {
-  TheEventManager::OnBulletCompleted.Subscribe<&Zombie::HitBullet>(this);
+  ZombieField::Enter(this);  // landings reach it through the field
   TheEventManager::OnSupportCompleted.Subscribe<&Zombie::EffectFromSupport>(this);
 }
 
 void Zombie::OnDisable() {
-  TheEventManager::OnBulletCompleted.Unsubscribe<&Zombie::HitBullet>(this);
+  ZombieField::Leave(this);
   TheEventManager::OnSupportCompleted.Unsubscribe<&Zombie::EffectFromSupport>(this);
   CancelInvoke();
   StopAllRoutines();

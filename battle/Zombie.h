@@ -93,8 +93,10 @@ class Zombie : public Component {
   void RemoveFire();
 
  private:
+  friend class ZombieField;
   ZombieHealth health_;
   ItemsSystem items_;
+  int fieldSlot_ = -1;  // its entry on the field while enabled
 };
 
 // The walker: plays its move / attack / die animator states.

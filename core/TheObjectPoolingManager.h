@@ -3,11 +3,13 @@
 // by POOLING_OBJECT. A free object is an inactive one; an object returns to its pool
 // by deactivating itself. Pools grow by one when all objects are busy, never shrink.
 // A pool holds handles: an object destroyed elsewhere (with a parent it was lent to,
-// say) is noticed and replaced, never read.
+// say) is noticed and replaced, never read. Each object tells its pool when it goes
+// active or inactive, so a pool finds its first free object without asking every one.
 //
 // Configure LIST_POOLING_OBECJT (key, template, initial size as LIST_POOL's length)
 // before the manager awakes: inside a scene or template builder (Awake runs after
 // the whole tree is built), or on an inactive object that is activated afterwards.
+#include <cstdint>
 #include <vector>
 
 #include "core/Engine.h"
@@ -39,7 +41,15 @@ class TheObjectPoolingManager : public Component {
    private:
     friend class TheObjectPoolingManager;
     ObjectHandle Create();
+    // Slot i's object is free (inactive), lost or on its way out; the first word that
+    // may hold a set bit.
+    void Mark(size_t slot, bool mayBeFree);
+    void Watch(size_t slot);
     World* world_ = nullptr;  // the manager's world
+    TheObjectPoolingManager* manager_ = nullptr;
+    uint32_t index_ = 0;  // in the manager's list
+    std::vector<uint64_t> mayBeFree_;
+    size_t firstWord_ = 0;
   };
 
   static inline TheObjectPoolingManager* Instance = nullptr;
@@ -63,4 +73,7 @@ class TheObjectPoolingManager : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  static void ObjectChanged(void* manager, SceneObject& o, uint64_t tag);
 };

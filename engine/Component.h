@@ -83,6 +83,11 @@ class Component {
   bool destroyed_ = false;
   bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool queuedStart_ = false;
+  // The world's bookkeeping of this component's timed work, so stopping or
+  // cancelling it need not look through everyone's: its first routine slot (the
+  // slots link in index order) and how many of its invocations are pending.
+  uint32_t firstRoutine_ = UINT32_MAX;
+  uint32_t pendingInvokes_ = 0;
   std::vector<std::pair<int, std::function<void()>>> invokables_;
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> messages_;
 };

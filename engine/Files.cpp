@@ -42,7 +42,7 @@ long TempOwner(std::string_view rest) {
 
 bool Alive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
-bool WriteAll(int fd, const std::string& data) {
+bool WriteAll(int fd, std::string_view data) {
   const char* p = data.data();
   std::size_t left = data.size();
   while (left > 0) {
@@ -85,6 +85,11 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) {
 }
 
 bool WriteAtomic(const std::string& path, const std::string& data, std::string* error) {
+  return WriteAtomicParts(path, {std::string_view(data)}, true, error);
+}
+
+bool WriteAtomicParts(const std::string& path, const std::vector<std::string_view>& parts, bool durable,
+                      std::string* error) {
   IgnoreFileSizeSignal();
   const std::string tmp =
       TempPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter.fetch_add(1));
@@ -103,10 +108,12 @@ bool WriteAtomic(const std::string& path, const std::string& data, std::string* 
     errno = e;
     return false;
   }
-  if (!WriteAll(fd, data)) return fail("cannot write", tmp, fd);
-  if (::fsync(fd) != 0) return fail("cannot flush", tmp, fd);
+  for (std::string_view part : parts)
+    if (!WriteAll(fd, part)) return fail("cannot write", tmp, fd);
+  if (durable && ::fsync(fd) != 0) return fail("cannot flush", tmp, fd);
   if (::close(fd) != 0) return fail("cannot close", tmp, -1);
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace", path, -1);
+  if (!durable) return true;
   // Make the rename itself durable.
   std::string dir = std::filesystem::path(path).parent_path().string();
   if (dir.empty()) dir.assign(1, '.');

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +17,10 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = 
 // given) says what failed and where. A file-size limit makes the write fail instead
 // of ending the process.
 bool WriteAtomic(const std::string& path, const std::string& data, std::string* error = nullptr);
+// The same for data in pieces. durable = false skips the flushes: a crash may then
+// leave the new file incomplete, so only for files checked when read (caches).
+bool WriteAtomicParts(const std::string& path, const std::vector<std::string_view>& parts, bool durable,
+                      std::string* error = nullptr);
 // Removes the temp files of path that no running process is still writing: those of
 // a writer that was killed or crashed before its rename.
 void RemoveStaleTemps(const std::string& path);

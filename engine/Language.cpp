@@ -70,4 +70,16 @@ bool Language::HasTranslation(const char* text) {
   return t != text && std::strcmp(t, text) != 0;
 }
 
+std::string Tr(const std::string& message, std::initializer_list<std::string> fill) {
+  std::string text = Language::Translate(message.c_str());
+  size_t at = 0;
+  for (const std::string& value : fill) {
+    at = text.find("{}", at);
+    if (at == std::string::npos) break;
+    text.replace(at, 2, value);
+    at += value.size();
+  }
+  return text;
+}
+
 }  // namespace engine

@@ -8,7 +8,12 @@
 //   Language::SetCatalogDir(dir);
 //   Language::Use("en");
 //   label->text = "开始游戏";            // drawn as "Play" (Text::Shown)
-//   Tr("波: ") + std::to_string(n)       // a text put together in code
+//   Tr("关卡 {}", {std::to_string(n)})   // a text put together in code: "Level 3"
+//   {Translatable("简单"), ...}           // kept in a table, translated when drawn
+//
+// scripts/catalog.sh finds the texts for po/holdline.pot by these names and by the
+// UI helpers that take a shown text (its keyword list).
+#include <initializer_list>
 #include <string>
 
 namespace engine {
@@ -31,5 +36,11 @@ class Language {
 };
 
 inline std::string Tr(const std::string& text) { return Language::Translate(text.c_str()); }
+// The message in the current language with each {} filled in order, so a translation
+// may put the numbers where its own grammar wants them.
+std::string Tr(const std::string& message, std::initializer_list<std::string> fill);
+// A shown text kept before it reaches a Text (a table, a constant, a choice): marked
+// for the catalog, translated by Text::Shown when drawn.
+constexpr const char* Translatable(const char* text) { return text; }
 
 }  // namespace engine

@@ -50,8 +50,8 @@ bool CircleCollider2D::OverlapPoint(Vector2 p) const {
 }
 
 bool Physics2D::Overlaps(const Collider2D& a, const Collider2D& b) {
-  auto* ca = dynamic_cast<const CircleCollider2D*>(&a);
-  auto* cb = dynamic_cast<const CircleCollider2D*>(&b);
+  const CircleCollider2D* ca = a.AsCircle();
+  const CircleCollider2D* cb = b.AsCircle();
   if (ca && cb) {
     float r = ca->WorldRadius() + cb->WorldRadius();
     return (ca->WorldCenter() - cb->WorldCenter()).SqrMagnitude() <= r * r;
@@ -72,24 +72,67 @@ bool Physics2D::Overlaps(const Collider2D& a, const Collider2D& b) {
   return amn.x <= bmx.x && bmn.x <= amx.x && amn.y <= bmx.y && bmn.y <= amx.y;
 }
 
+// The same tests as Overlaps(Collider2D, Collider2D), on shapes taken beforehand.
+bool Physics2D::Overlaps(const Shape& a, const Shape& b) {
+  if (a.circle && b.circle) {
+    float r = a.radius + b.radius;
+    return (a.center - b.center).SqrMagnitude() <= r * r;
+  }
+  if (a.circle || b.circle) {
+    const Shape& c = a.circle ? a : b;
+    const Shape& box = a.circle ? b : a;
+    Vector2 p = c.center;
+    Vector2 q{std::clamp(p.x, box.min.x, box.max.x), std::clamp(p.y, box.min.y, box.max.y)};
+    return (p - q).SqrMagnitude() <= c.radius * c.radius;
+  }
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
 void Physics2D::RunTriggers() {
   next_.clear();
   began_.clear();
-  auto& all = world_.colliders;
-  for (Collider2D* t : all) {
-    if (!t->isTrigger || !t->IsActiveAndEnabled()) continue;
-    for (Collider2D* o : all) {
-      if (o == t || o->gameObject() == t->gameObject() || !o->IsActiveAndEnabled()) continue;
+  std::sort(forgotten_.begin(), forgotten_.end());
+  auto known = [this](const std::pair<uint64_t, uint64_t>& key) {
+    return std::binary_search(pairs_.begin(), pairs_.end(), key) &&
+           !std::binary_search(forgotten_.begin(), forgotten_.end(), key.first) &&
+           !std::binary_search(forgotten_.begin(), forgotten_.end(), key.second);
+  };
+  // Nothing moves while the pairs are found (handlers run afterwards), so each active
+  // collider's place is taken once, in the list's order.
+  shapes_.clear();
+  size_t triggers = 0;
+  for (Collider2D* c : world_.colliders) {
+    if (!c->IsActiveAndEnabled()) continue;
+    triggers += c->isTrigger;
+    Shape s{c, c->AsCircle(), {}, {}, {}, 0};
+    if (s.circle) {
+      s.center = s.circle->WorldCenter();
+      s.radius = s.circle->WorldRadius();
+    } else {
+      c->Bounds(s.min, s.max);
+    }
+    shapes_.push_back(s);
+  }
+  // Room for every pair there can be, so a crowd growing at a line allocates nothing.
+  next_.reserve(triggers * shapes_.size());
+  began_.reserve(triggers * shapes_.size());
+  for (const Shape& ts : shapes_) {
+    Collider2D* t = ts.collider;
+    if (!t->isTrigger) continue;
+    for (const Shape& os : shapes_) {
+      Collider2D* o = os.collider;
+      if (o == t || o->gameObject() == t->gameObject()) continue;
       if (o->isTrigger && o->Id() < t->Id()) continue;  // trigger pairs once
-      if (!Overlaps(*t, *o)) continue;
+      if (!Overlaps(ts, os)) continue;
       std::pair<uint64_t, uint64_t> key{std::min(t->Id(), o->Id()), std::max(t->Id(), o->Id())};
       next_.push_back(key);
-      if (!std::binary_search(pairs_.begin(), pairs_.end(), key)) began_.emplace_back(t, o);
+      if (!known(key)) began_.emplace_back(t, o);
     }
   }
   std::sort(next_.begin(), next_.end());
   next_.erase(std::unique(next_.begin(), next_.end()), next_.end());
   pairs_.swap(next_);
+  forgotten_.clear();
   for (size_t i = 0; i < began_.size(); ++i) {
     auto [t, o] = began_[i];
     for (const auto* side : {t, o}) {
@@ -103,13 +146,11 @@ void Physics2D::RunTriggers() {
   }
 }
 
+// Each deactivation only notes its ids: erasing from the pairs here would cost a pass
+// over every overlap per object.
 void Physics2D::ForgetObject(SceneObject* o) {
   if (pairs_.empty()) return;
-  for (const auto& c : o->components()) {
-    if (!dynamic_cast<Collider2D*>(c.get())) continue;
-    uint64_t id = c->Id();
-    std::erase_if(pairs_, [id](const auto& p) { return p.first == id || p.second == id; });
-  }
+  for (const auto& c : o->components()) forgotten_.push_back(c->Id());
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 p) const {

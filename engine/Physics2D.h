@@ -13,11 +13,14 @@ namespace engine {
 
 class World;
 class SceneObject;
+class CircleCollider2D;
 
 class Collider2D : public Component {
  public:
   bool isTrigger = false;
   Vector2 offset;
+  // This collider as a circle, or null (a box): no cast per pair.
+  virtual const CircleCollider2D* AsCircle() const { return nullptr; }
   virtual bool OverlapPoint(Vector2 worldPoint) const = 0;
   // World-space axis-aligned bounds.
   virtual void Bounds(Vector2& min, Vector2& max) const = 0;
@@ -38,6 +41,7 @@ class BoxCollider2D : public Collider2D {
 class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
+  const CircleCollider2D* AsCircle() const override { return this; }
   float WorldRadius() const;
   bool OverlapPoint(Vector2 p) const override;
   void Bounds(Vector2& min, Vector2& max) const override;
@@ -55,8 +59,21 @@ class Physics2D {
   static Collider2D* Raycast(Vector2 origin, Vector2 direction);
 
  private:
+  // A collider's place this run, taken once rather than once per pair.
+  struct Shape {
+    Collider2D* collider;
+    const CircleCollider2D* circle;
+    Vector2 center, min, max;  // center for circles, bounds for boxes
+    float radius;
+  };
+  static bool Overlaps(const Shape& a, const Shape& b);
+
   World& world_;
+  std::vector<Shape> shapes_;
   std::vector<std::pair<uint64_t, uint64_t>> pairs_, next_;
+  // Components whose object went inactive since the last run: their pairs count as
+  // ended (sorted at the run; ids are never reused).
+  std::vector<uint64_t> forgotten_;
   std::vector<std::pair<Collider2D*, Collider2D*>> began_;
 };
 

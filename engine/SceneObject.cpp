@@ -5,7 +5,7 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string n, uint64_t id)
-    : name(std::move(n)), transform(this), world_(&world), id_(id) {}
+    : transform(this), name(std::move(n)), world_(&world), id_(id) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -18,6 +18,8 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ForgetKnownComponents();
+  TreeChanged();
   world_->OnComponentAttached(this, raw);
 }
 

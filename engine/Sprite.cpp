@@ -42,6 +42,15 @@ PixelBuffer& PixelBuffer::operator=(const PixelBuffer& o) {
   return *this;
 }
 
+bool AtlasPage::EnsurePixels() {
+  const size_t want = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (want > 0 && pixels.size() == want) return true;
+  if (!fetch) return false;
+  auto once = std::move(fetch);  // whatever happens, it is not asked again
+  fetch = nullptr;
+  return once(*this) && pixels.size() == want;
+}
+
 void SpriteAtlas::SetPaintingEnabled(bool on) { g_paint = on; }
 bool SpriteAtlas::PaintingEnabled() { return g_paint; }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Sprites: rectangles of atlas pages painted at start-up. Page pixels are 32-bit
 // premultiplied ARGB in native byte order (the layout cairo paints).
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +47,15 @@ struct AtlasPage {
   int width = 0, height = 0;
   PixelBuffer pixels;  // empty when painting is off (headless)
   uint32_t version = 0;          // bumped when pixels change; back ends re-upload
+  // Pixels kept elsewhere until a back end needs them (the atlas cache on disk):
+  // fills `pixels`, false when it cannot. Empty when the pixels are here.
+  std::function<bool(AtlasPage&)> fetch;
+  // The pixels, fetched first if they are elsewhere; false when there are none.
+  bool EnsurePixels();
+  // While set and true the pixels are being read elsewhere (the atlas cache being
+  // written on another thread): a back end keeps them rather than freeing them.
+  std::shared_ptr<const std::atomic<bool>> inUse;
+  bool InUse() const { return inUse && inUse->load(); }
 };
 
 struct Sprite {
@@ -55,6 +66,10 @@ struct Sprite {
   float pivotX = 0.5f, pivotY = 0.5f;  // 0..1, from the bottom-left
   float pixelsPerUnit = 100.0f;
   float border[4] = {0, 0, 0, 0};  // left, bottom, right, top (for sliced images)
+  // Fully transparent page pixels at each side (left, bottom, right, top) that world
+  // drawing leaves out: less to fill. Zero until painted; sizes and pivots keep the
+  // whole rectangle.
+  float trim[4] = {0, 0, 0, 0};
   float WorldWidth() const { return w / pixelsPerUnit; }
   float WorldHeight() const { return h / pixelsPerUnit; }
 };

@@ -1,15 +1,51 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
 namespace engine {
 
+namespace {
+uint64_t g_stamp = 0;
+
+bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+}  // namespace
+
+uint64_t Transform::NextStamp() { return ++g_stamp; }
+
+void Transform::Relinked() {
+  localStamp_ = NextStamp();
+  SceneObject::TreeChanged();
+}
+
+void Transform::RefreshLocal() const {
+  if (localBuilt_ && Same(localPosition, builtPosition_) && Same(localRotation, builtRotation_) &&
+      Same(localScale, builtScale_))
+    return;
+  builtPosition_ = localPosition;
+  builtRotation_ = localRotation;
+  builtScale_ = localScale;
+  local_ = Affine2D::FromTRS(localPosition, localRotation, localScale);
+  localBuilt_ = true;
+  localStamp_ = NextStamp();
+}
+
 Affine2D Transform::WorldMatrix() const {
-  Affine2D m = LocalMatrix();
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+  uint64_t newest = 0;
+  for (const Transform* t = this; t; t = t->parent_) {
+    t->RefreshLocal();
+    newest = std::max(newest, t->localStamp_);
+  }
+  if (worldStamp_ != 0 && newest <= worldStamp_) return world_;
+  // Outermost last, as a fresh walk multiplies.
+  Affine2D m = local_;
+  for (const Transform* p = parent_; p; p = p->parent_) m = p->local_ * m;
+  world_ = m;
+  worldStamp_ = g_stamp;
   return m;
 }
 
@@ -59,6 +95,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = newParent;
+  Relinked();
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -79,8 +116,10 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& sib = parent_->children_;
+  const auto was = std::find(sib.begin(), sib.end(), this) - sib.begin();
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
+  if (was != index) SceneObject::TreeChanged();  // only a real move
   sib.insert(sib.begin() + index, this);
 }
 

@@ -1,6 +1,14 @@
 #pragma once
 // Position, rotation (degrees about z) and scale of a scene object, relative to its
 // parent, with ordered children. UI elements also use size and pivot (canvas pixels).
+//
+// The local and world matrices are kept between calls. The fields stay plain public
+// values, so a kept matrix is checked against them on every read: a local matrix is
+// rebuilt when its own position, rotation or scale differ (bit for bit) from the
+// values it was built from, and a world matrix when any link of the chain up to the
+// root was rebuilt or re-parented since. The product is taken in the same order as
+// a fresh walk, so a kept matrix is the very one a fresh walk would give.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +29,23 @@ class Transform {
   Vector3 localPosition;
   float localRotation = 0;  // degrees about the view axis
   Vector3 localScale = Vector3::One();
+
+ private:
+  // What a read of the matrices looks at sits next to the fields it checks.
+  Transform* parent_ = nullptr;
+  // The local matrix and the values it was built from.
+  mutable Vector3 builtPosition_;
+  mutable float builtRotation_ = 0;
+  mutable Vector3 builtScale_;
+  mutable bool localBuilt_ = false;
+  // When the local matrix was last rebuilt or this transform re-parented.
+  mutable uint64_t localStamp_ = 0;
+  // The world matrix, right for every chain whose newest stamp is not newer.
+  mutable uint64_t worldStamp_ = 0;  // 0: none kept
+  mutable Affine2D local_;
+  mutable Affine2D world_;
+
+ public:
   // UI rectangle, in the parent's units (canvas pixels under a canvas).
   Vector2 size{100, 100};
   Vector2 pivot{0.5f, 0.5f};
@@ -30,7 +55,10 @@ class Transform {
   float GetRotation() const;
   void SetRotation(float worldDegrees);
   Vector2 LossyScale() const;
-  Affine2D LocalMatrix() const { return Affine2D::FromTRS(localPosition, localRotation, localScale); }
+  Affine2D LocalMatrix() const {
+    RefreshLocal();
+    return local_;
+  }
   Affine2D WorldMatrix() const;
   Vector3 TransformPoint(Vector3 local) const { return WorldMatrix().Apply(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return WorldMatrix().Inverse().Apply(world); }
@@ -51,8 +79,13 @@ class Transform {
 
  private:
   friend class World;
+  // Rebuilds the local matrix if the fields moved since it was built.
+  void RefreshLocal() const;
+  // The chain above changed shape: kept world matrices below are stale.
+  void Relinked();
+  static uint64_t NextStamp();
+
   SceneObject* owner_;
-  Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };
 

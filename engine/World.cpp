@@ -81,6 +81,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
   if (parent) {
     o->transform.parent_ = parent;
     parent->children_.push_back(&o->transform);
+    SceneObject::TreeChanged();
   }
   if (buildDepth_ > 0) {
     o->constructing_ = true;
@@ -169,6 +170,7 @@ void World::Destroy(SceneObject* object) {
   if (!object || object->pendingDestroy_) return;
   object->pendingDestroy_ = true;
   destroyQueue_.push_back(object);
+  object->TellListener();
 }
 
 void World::DontDestroyOnLoad(SceneObject* object) {
@@ -178,9 +180,29 @@ void World::DontDestroyOnLoad(SceneObject* object) {
 }
 
 SceneObject* World::Find(std::string_view name) const {
+  FoundByName* kept = nullptr;
+  for (FoundByName& f : foundByName_)
+    if (f.name == name) kept = &f;
+  if (kept && kept->valid && kept->nextId == nextId_) {
+    if (kept->object.generation == 0) return nullptr;
+    SceneObject* o = Get(kept->object);
+    if (o && !o->pendingDestroy_ && o->activeInHierarchy_ && o->name == name) return o;
+  }
+  SceneObject* found = nullptr;
   for (const auto& o : objects_)
-    if (!o->pendingDestroy_ && o->activeInHierarchy_ && o->name == name) return o.get();
-  return nullptr;
+    if (!o->pendingDestroy_ && o->activeInHierarchy_ && o->name == name) {
+      found = o.get();
+      break;
+    }
+  if (!kept) {
+    kept = &foundByName_[nextFoundByName_];
+    nextFoundByName_ = (nextFoundByName_ + 1) % foundByName_.size();
+    kept->name.assign(name);
+  }
+  kept->object = found ? found->handle() : ObjectHandle{};
+  kept->nextId = nextId_;
+  kept->valid = true;
+  return found;
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -237,7 +259,11 @@ void World::SetActiveRecursive(SceneObject* o, bool parentActive) {
   bool should = o->activeSelf_ && parentActive && !o->constructing_;
   if (should == o->activeInHierarchy_) return;
   o->activeInHierarchy_ = should;
+  o->TellListener();
   if (should) {
+    // It may come before a kept answer of Find, or be the first of its name.
+    for (FoundByName& f : foundByName_)
+      if (f.valid && f.name == o->name) f.valid = false;
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (c->destroyed_) continue;
@@ -295,7 +321,9 @@ void World::DestroyNow(std::vector<SceneObject*>& victims) {
     for (auto& c : o->components_) {
       if (!c->destroyed_) c->OnDetach();
       c->destroyed_ = true;
+      o->ForgetKnownComponents();
     }
+  SceneObject::TreeChanged();
   auto dead = [](Component* c) { return c->destroyed_; };
   std::erase_if(updateList_, dead);
   std::erase_if(newUpdate_, dead);
@@ -311,6 +339,7 @@ void World::DestroyNow(std::vector<SceneObject*>& victims) {
       sib.erase(std::remove(sib.begin(), sib.end(), &o->transform), sib.end());
     }
     o->transform.parent_ = nullptr;
+    o->transform.Relinked();
     o->transform.children_.clear();
     FreeObjectSlot(o);
   }
@@ -480,6 +509,7 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
   s.inUse = true;
   s.executing = false;
   s.stopRequested = false;
+  LinkToOwner(index);
   RoutineHandle result{index, s.generation};
   ResumeSlot(index);
   return result;
@@ -497,9 +527,44 @@ void World::ResumeSlot(uint32_t index) {
   if (h.done() || s->stopRequested) FreeSlot(index);
 }
 
+// An owner's slots stay in index order, so stopping them all frees them in the
+// order a pass over every slot would (the order their indices are reused in).
+void World::LinkToOwner(uint32_t index) {
+  RoutineSlot& s = routines_[index];
+  Component* owner = s.owner;
+  uint32_t prev = UINT32_MAX, next = owner->firstRoutine_;
+  while (next != UINT32_MAX && next < index) {
+    prev = next;
+    next = routines_[next].nextOfOwner;
+  }
+  s.prevOfOwner = prev;
+  s.nextOfOwner = next;
+  if (prev == UINT32_MAX)
+    owner->firstRoutine_ = index;
+  else
+    routines_[prev].nextOfOwner = index;
+  if (next != UINT32_MAX) routines_[next].prevOfOwner = index;
+  s.linked = true;
+}
+
+void World::UnlinkFromOwner(uint32_t index) {
+  RoutineSlot& s = routines_[index];
+  if (!s.linked) return;
+  s.linked = false;
+  // A slot outliving its object was never stopped; its owner is gone with it.
+  if (!Get(s.object)) return;
+  if (s.prevOfOwner == UINT32_MAX)
+    s.owner->firstRoutine_ = s.nextOfOwner;
+  else
+    routines_[s.prevOfOwner].nextOfOwner = s.nextOfOwner;
+  if (s.nextOfOwner != UINT32_MAX) routines_[s.nextOfOwner].prevOfOwner = s.prevOfOwner;
+  s.prevOfOwner = s.nextOfOwner = UINT32_MAX;
+}
+
 void World::FreeSlot(uint32_t index) {
   RoutineSlot& s = routines_[index];
   if (!s.inUse) return;
+  UnlinkFromOwner(index);
   Routine::Handle h = s.handle;
   s.inUse = false;
   s.handle = {};
@@ -523,13 +588,16 @@ void World::StopRoutine(RoutineHandle& handle) {
 }
 
 void World::StopAllRoutines(const Component* owner) {
-  for (uint32_t i = 0; i < routines_.size(); ++i) {
+  for (uint32_t i = owner->firstRoutine_; i != UINT32_MAX;) {
     RoutineSlot& s = routines_[i];
-    if (!s.inUse || s.owner != owner) continue;
-    if (s.executing)
-      s.stopRequested = true;
-    else
+    const uint32_t next = s.nextOfOwner;
+    if (s.executing) {
+      s.stopRequested = true;  // freed when it yields
+      UnlinkFromOwner(i);
+    } else {
       FreeSlot(i);
+    }
+    i = next;
   }
 }
 
@@ -581,15 +649,20 @@ void World::AddInvoke(Component* owner, int nameId, double delaySeconds, double 
   const int64_t due = time_.ScaledTicks() + TimeState::StepsOf(delaySeconds) * TimeState::kTicksPerStep;
   const int64_t period = TimeState::StepsOf(periodSeconds) * TimeState::kTicksPerStep;
   invokes_.push_back({owner, owner->owner_->handle(), nameId, due, period, repeating, true});
+  ++owner->pendingInvokes_;
 }
 
 void World::CancelInvoke(const Component* owner, int nameId) {
+  if (owner->pendingInvokes_ == 0) return;
   for (auto& e : invokes_)
-    if (e.alive && e.owner == owner && e.object == owner->owner_->handle() && (nameId < 0 || e.nameId == nameId))
+    if (e.alive && e.owner == owner && e.object == owner->owner_->handle() && (nameId < 0 || e.nameId == nameId)) {
       e.alive = false;
+      --e.owner->pendingInvokes_;
+    }
 }
 
 bool World::IsInvoking(const Component* owner, int nameId) const {
+  if (owner->pendingInvokes_ == 0) return false;
   for (auto& e : invokes_)
     if (e.alive && e.owner == owner && e.object == owner->owner_->handle() && e.nameId == nameId) return true;
   return false;
@@ -616,6 +689,7 @@ void World::RunInvocations() {
       anyDead = true;
     }
     if (!Owns(owner, object)) continue;
+    if (!e.repeating) --owner->pendingInvokes_;
     for (auto& [k, fn] : owner->invokables_)
       if (k == nameId) {
         fn();

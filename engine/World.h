@@ -7,6 +7,7 @@
 // over; due invocations; trigger-overlap begins; deferred destroys; pending scene load.
 // Drawing is collected after the steps of a displayed frame. "Frame" in the game's
 // rules (per-frame movement, NextFrame, one repeating call per frame) means one step.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,7 +71,10 @@ class World {
     return s.generation == handle.generation ? s.object : nullptr;
   }
   void DontDestroyOnLoad(SceneObject* object);
-  // First active object with that name.
+  // First active object with that name. The last few answers are kept (a tutorial
+  // asks every frame) until an object of that name goes active, an object or
+  // component is created, or the answer itself stops being one; a rename alone is not
+  // seen until one of those.
   SceneObject* Find(std::string_view name) const;
   template <class T>
   T* FindObjectOfType() const {
@@ -180,7 +184,10 @@ class World {
     bool inUse = false;
     bool executing = false;
     bool stopRequested = false;
+    bool linked = false;  // in its owner's list
     uint64_t lastRunFrame = 0;
+    uint32_t nextOfOwner = UINT32_MAX;
+    uint32_t prevOfOwner = UINT32_MAX;
   };
   struct InvokeEntry {
     Component* owner;     // read only while `object` is alive
@@ -190,6 +197,13 @@ class World {
     int64_t period;  // scaled ticks
     bool repeating;
     bool alive;
+  };
+
+  struct FoundByName {
+    std::string name;
+    ObjectHandle object;  // none: no such object
+    uint64_t nextId = 0;  // nextId_ when found: anything created since may be it
+    bool valid = false;
   };
 
   void SetActiveRecursive(SceneObject* o, bool parentActive);
@@ -204,6 +218,8 @@ class World {
   void ProcessSceneLoad();
   void ResumeSlot(uint32_t index);
   void FreeSlot(uint32_t index);
+  void LinkToOwner(uint32_t index);
+  void UnlinkFromOwner(uint32_t index);
   void CollectDestroyed(SceneObject* o, std::vector<SceneObject*>& out);
   void DestroyNow(std::vector<SceneObject*>& victims);
   void TearDown();
@@ -223,6 +239,8 @@ class World {
   uint64_t nextId_ = 1;
   int buildDepth_ = 0;
   std::vector<SceneObject*> pendingActivation_;
+  mutable std::array<FoundByName, 4> foundByName_;
+  mutable size_t nextFoundByName_ = 0;
 
   std::vector<Component*> updateList_, newUpdate_, pendingStart_, startBuffer_;
   std::vector<RoutineSlot> routines_;

@@ -3,6 +3,7 @@
 
 #include "core/MyHelper.h"
 #include "host/AdMore.h"
+#include "engine/Language.h"
 
 AnimationCurve AdMore::SpinCurve() {
   // Speed = value x (t / 8) x 10000 degrees a second: a quick start to about five
@@ -36,7 +37,7 @@ void AdMore::StartSpin() {
   iSector = SectorOf(n);
   fTargetAngle = static_cast<float>(iSector) * 45.0f;
   const int coins = 抽奖金币[static_cast<size_t>(iSector)];
-  if (Text* label = MyHelper::FindChild<Text>(抽奖, "Text金币")) label->text = std::to_string(coins) + "金币";
+  if (Text* label = MyHelper::FindChild<Text>(抽奖, "Text金币")) label->text = Tr("{}金币", {std::to_string(coins)});
   spinTime_ = 0;
   drawReady_ = false;
   bSpinning = true;

@@ -2,6 +2,7 @@
 
 #include "host/ADSS.h"
 #include "host/HostBridge.h"
+#include "engine/Language.h"
 
 void HostReporter::Awake() {
   RegisterMessage(kind().callback, [this](const std::string& value) { Answer(value); });
@@ -64,7 +65,7 @@ void EmailManager::OnEveryEnable() {
 }
 
 void EmailManager::UseValue(const std::string& value) {
-  if (EmailNum) EmailNum->text = "客服邮箱：" + value + strMailDomain;
+  if (EmailNum) EmailNum->text = Tr("客服邮箱：{}", {value + strMailDomain});
 }
 
 void GameName::Awake() {

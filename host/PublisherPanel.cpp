@@ -7,6 +7,7 @@
 #include "audio/TheSoundManager.h"
 #include "host/AdMore.h"
 #include "core/UiKit.h"
+#include "engine/Language.h"
 
 using SOUND = TheSoundManager::SOUND;
 using UiKit::Tone;
@@ -95,10 +96,10 @@ void BuildSignIn(Transform* panel, const AdMore& defaults) {
     Image* glow = UiKit::AddImage(T(slot), "guang", "publisher/glow", {0, 0}, {212, 308}, Color::Bytes(255, 216, 74));
     glow->raycastTarget = false;
     Hide(glow->gameObject());
-    UiKit::AddText(T(slot), "Day", "第" + std::to_string(i + 1) + "天", {0, 96}, {170, 60}, 40);
+    UiKit::AddText(T(slot), "Day", Tr("第{}天", {std::to_string(i + 1)}), {0, 96}, {170, 60}, 40);
     UiKit::AddImage(T(slot), "Coin", "icon/coin", {0, 0}, {104, 104})->raycastTarget = false;
-    UiKit::AddText(T(slot), "Coins", std::to_string(defaults.签到金币[static_cast<size_t>(i)]) + "金币", {0, -96},
-                   {170, 60}, 38);
+    UiKit::AddText(T(slot), "Coins", Tr("{}金币", {std::to_string(defaults.签到金币[static_cast<size_t>(i)])}),
+                   {0, -96}, {170, 60}, 38);
     // The slot's own shape, darkened.
     Image* claimed = UiKit::AddImage(T(slot), "ylq", "ui/panel_dark", {0, 0}, {184, 280});
     claimed->color = Color(0, 0, 0, 0.5f);
@@ -108,7 +109,7 @@ void BuildSignIn(Transform* panel, const AdMore& defaults) {
     Hide(claimed->gameObject());
   }
   UiKit::AddText(T(f.panel), "Hint", "每天签到一次，连续七天金币越来越多", {0, -250}, {1300, 70}, 40);
-  ClaimBox(T(f.root), "领取奖励", "领取今日签到金币");
+  ClaimBox(T(f.root), "领取奖励", Translatable("领取今日签到金币"));
   Toast(T(f.root), "签到成功", "签到成功");
 }
 

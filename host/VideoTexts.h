@@ -3,11 +3,13 @@
 // catalog (po/en.po), with {} where a number goes.
 #include <string>
 
+#include "engine/Language.h"
+
 namespace VideoTexts {
 
-inline constexpr const char* kTitle = "观看视频";
-inline constexpr const char* kHint = "看完视频即可领取奖励\n提前关闭没有奖励";
-inline constexpr const char* kClosedEarly = "视频没有看完，这次没有奖励";
+inline constexpr const char* kTitle = engine::Translatable("观看视频");
+inline constexpr const char* kHint = engine::Translatable("看完视频即可领取奖励\n提前关闭没有奖励");
+inline constexpr const char* kClosedEarly = engine::Translatable("视频没有看完，这次没有奖励");
 
 // "还剩 12 秒"
 std::string SecondsLeft(int seconds);

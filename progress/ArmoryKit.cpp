@@ -9,6 +9,7 @@
 #include "core/UiKit.h"
 #include "progress/Amounts.h"
 #include "progress/PlayerRecord.h"
+#include "engine/Language.h"
 
 namespace armory {
 
@@ -41,9 +42,9 @@ void SetFill(Image* bar, float amount) {
 }
 
 std::string UnlockState(bool unlocked, bool onlyForGems, int levelToUnlock) {
-  if (unlocked) return "状态：已解锁";
-  if (onlyForGems) return "仅使用宝石解锁";
-  return "按级别解锁 " + std::to_string(levelToUnlock);
+  if (unlocked) return Translatable("状态：已解锁");
+  if (onlyForGems) return Translatable("仅使用宝石解锁");
+  return Tr("按级别解锁 {}", {std::to_string(levelToUnlock)});
 }
 
 void SetColor(Image* image, Color color) {

@@ -9,6 +9,7 @@
 #include "host/ADSS.h"
 #include "progress/PlayerRecord.h"
 #include "progress/VictoryReward.h"
+#include "engine/Language.h"
 
 using REWARD = TheEnumManager::REWARD;
 using SOUND = TheSoundManager::SOUND;
@@ -115,7 +116,7 @@ void CheckIn::Track::Init(int day) {
     const float s = today ? kTodayScale : kOtherScale;
     buGetReward->transform()->localScale = {s, s, 1};
   }
-  if (txtDay) txtDay->text = "天数 " + std::to_string(iDay + 1);
+  if (txtDay) txtDay->text = Tr("天数 {}", {std::to_string(iDay + 1)});
   if (txtValue) txtValue->text = m_reward ? "+" + std::to_string(m_reward->iValue) : "";
   if (imaIcon) {
     imaIcon->sprite = m_reward ? m_reward->sprIcon : nullptr;

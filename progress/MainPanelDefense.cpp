@@ -6,6 +6,7 @@
 #include "progress/MainCode_Weapon.h"
 #include "progress/TheWeaponManager.h"
 #include "progress/TrackDefense.h"
+#include "engine/Language.h"
 
 using SOUND = TheSoundManager::SOUND;
 using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
@@ -61,7 +62,7 @@ void Panel::StateOfButtons() {
   armory::Show(buUnlockNow, !unlocked);
   armory::Show(buUpgrade, unlocked);
   const bool top = defense->DATA().eLevel == ITEM_LEVEL::level_7;
-  armory::SetButtonState(buUpgrade, top ? "满级" : "升级", !top);
+  armory::SetButtonState(buUpgrade, top ? Translatable("满级") : Translatable("升级"), !top);
 }
 
 void Panel::Upgrade() {

@@ -9,6 +9,7 @@
 #include "progress/PlayerRecord.h"
 #include "progress/TheWeaponManager.h"
 #include "progress/TrackWeapon.h"
+#include "engine/Language.h"
 
 using SOUND = TheSoundManager::SOUND;
 using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
@@ -74,9 +75,9 @@ void Panel::StateOfButtons() {
   if (!gun || !gun->bUNLOCKED()) return;
   const GunData::WeData& d = gun->DATA();
   const bool top = d.eLevel == ITEM_LEVEL::level_7;
-  armory::SetButtonState(buUpgrade, top ? "最高等级" : "升级", !top);
+  armory::SetButtonState(buUpgrade, top ? Translatable("最高等级") : Translatable("升级"), !top);
   const bool roomForAmmo = d.iCurrentAmmo < gun->iMaxAmmo;
-  armory::SetButtonState(buBuyAmmo, roomForAmmo ? "购买弹药" : "满级", roomForAmmo);
+  armory::SetButtonState(buBuyAmmo, roomForAmmo ? Translatable("购买弹药") : Translatable("满级"), roomForAmmo);
 }
 
 void Panel::Upgrade() {

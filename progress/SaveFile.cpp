@@ -5,6 +5,7 @@
 
 #include "core/TheEventManager.h"
 #include "engine/Files.h"
+#include "engine/Language.h"
 #include "progress/TheDataManager.h"
 
 namespace {
@@ -16,6 +17,9 @@ void Tell(const std::string& text) {
   Log::Warning("told the player: " + text);
   TheEventManager::PostEvent_OnPlayerNotice(text);
 }
+
+// Where a damaged file was kept, as a second line; nothing when it was not kept.
+std::string KeptAs(const std::string& kept) { return kept.empty() ? std::string() : Tr("\n原文件保存为 {}", {kept}); }
 
 // "cannot write /d/PlayerData.xml.tmp-1-2: No space left on device" -> the last part.
 std::string Reason(const std::string& error) {
@@ -40,7 +44,7 @@ void TheDataManager::LoadDataPlayer() {
   if (const std::string& p = Preferences::OpenProblem(); !p.empty() && p != toldPrefs) {
     toldPrefs = p;
     const std::string& kept = Preferences::KeptAside();
-    Tell("设置文件已损坏，已恢复默认设置。" + (kept.empty() ? std::string() : "\n原文件保存为 " + kept));
+    Tell(Tr("设置文件已损坏，已恢复默认设置。") + KeptAs(kept));
   }
   if (Preferences::GetInt(kFirstTime) == 0) {
     // No first-run flag: a new install, or preferences lost on their own (on a
@@ -48,7 +52,7 @@ void TheDataManager::LoadDataPlayer() {
     // player's progress: it is loaded, never deleted.
     Preferences::SetInt(kFirstTime, 1);
     std::string error;
-    if (!Preferences::Save(&error)) Tell("设置未能保存到 " + Preferences::Path() + "（" + Reason(error) + "）");
+    if (!Preferences::Save(&error)) Tell(Tr("设置未能保存到 {}（{}）", {Preferences::Path(), Reason(error)}));
     if (Files::Exists(PATH_OF_PLAYER_DATA_XML))
       Log::Warning("the preferences had no first-run flag; loading the save " + PATH_OF_PLAYER_DATA_XML +
                    " and writing the flag again");
@@ -60,7 +64,7 @@ void TheDataManager::LoadDataPlayer() {
       std::string why;
       if (auto backup = LoadBackup(why)) {
         thisPlayerData = std::move(*backup);
-        Tell("找不到存档，已载入备份 " + BackupPath());
+        Tell(Tr("找不到存档，已载入备份 {}", {BackupPath()}));
       } else {
         Log::Warning("SERIALZER: no save, and the backup " + BackupPath() + " is unreadable (" + why + ")");
       }
@@ -101,8 +105,7 @@ std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::DeserialzerPlayer
     // The repaired record is saved and will load as it is next time, refreshing the
     // backup: the backup from before the damage is kept too.
     if (Files::Exists(BackupPath())) Files::KeepAside(BackupPath(), ".before-repair", true);
-    Tell("存档中有 " + std::to_string(repairs.size()) + " 处内容不完整或超出范围，已修正后载入。" +
-         (kept.empty() ? std::string() : "\n原文件保存为 " + kept));
+    Tell(Tr("存档中有 {} 处内容不完整或超出范围，已修正后载入。", {std::to_string(repairs.size())}) + KeptAs(kept));
   }
   Log::Info("SERIALZER: GET PLAYER DATA DONE!");
   return data;
@@ -131,24 +134,23 @@ std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::RecoverFromUnread
   const std::string keptText = kept.empty() ? "nowhere (cannot rename or copy it)" : kept;
   const std::string head =
       "SERIALZER: save " + PATH_OF_PLAYER_DATA_XML + " unreadable (" + why + "), kept as " + keptText;
-  const std::string told = "存档无法读取。";
-  const std::string where = kept.empty() ? std::string() : "\n原文件保存为 " + kept;
+  const std::string where = KeptAs(kept);
   if (!Files::Exists(BackupPath())) {
     Log::Warning(head + "; no backup, starting a new record");
-    Tell(told + "没有备份，从新的进度开始。" + where);
+    Tell(Tr("存档无法读取。没有备份，从新的进度开始。") + where);
     return std::make_unique<ThePlayerData>();
   }
   std::string whyBackup;
   if (auto backup = LoadBackup(whyBackup)) {
     Log::Warning(head + "; loaded the backup " + BackupPath());
-    Tell(told + "已载入备份 " + BackupPath() + where);
+    Tell(Tr("存档无法读取。已载入备份 {}", {BackupPath()}) + where);
     return backup;
   }
   // Kept too: the next clean load would write a new backup over it.
   std::string keptBackup = Files::KeepAside(BackupPath(), ".corrupt");
   Log::Warning(head + "; backup unreadable too (" + whyBackup + ")" +
                (keptBackup.empty() ? "" : ", kept as " + keptBackup) + ", starting a new record");
-  Tell(told + "备份也无法读取，从新的进度开始。" + where);
+  Tell(Tr("存档无法读取。备份也无法读取，从新的进度开始。") + where);
   return std::make_unique<ThePlayerData>();
 }
 
@@ -162,7 +164,7 @@ bool TheDataManager::SaveDataPlayer() {
     std::string dir = std::filesystem::path(PATH_OF_PLAYER_DATA_XML).parent_path().string();
     if (!dir.empty()) Files::MakeDirs(dir);
     if (Files::WriteAtomic(PATH_OF_PLAYER_DATA_XML, text, &error)) {
-      if (saveFailing_) Tell("进度已重新保存到 " + PATH_OF_PLAYER_DATA_XML);
+      if (saveFailing_) Tell(Tr("进度已重新保存到 {}", {PATH_OF_PLAYER_DATA_XML}));
       saveFailing_ = false;
       Log::Info("SERIALZER: SAVE DONE!!!!");
       return true;
@@ -171,7 +173,7 @@ bool TheDataManager::SaveDataPlayer() {
   Log::Warning("SERIALZER: SAVE FAILED, kept the previous file: " + error);
   // Once, not at every save while the disk stays full; the next save tries again.
   if (!saveFailing_)
-    Tell("进度未能保存到 " + PATH_OF_PLAYER_DATA_XML + "（" + Reason(error) + "）。\n游戏继续，下次保存时会再试。");
+    Tell(Tr("进度未能保存到 {}（{}）。\n游戏继续，下次保存时会再试。", {PATH_OF_PLAYER_DATA_XML, Reason(error)}));
   saveFailing_ = true;
   return false;
 }

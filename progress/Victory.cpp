@@ -9,6 +9,7 @@
 #include "host/TheAdsManager.h"
 #include "progress/TheDataManager.h"
 #include "progress/VictoryReward.h"
+#include "engine/Language.h"
 
 using SOUND = TheSoundManager::SOUND;
 using REWARD = TheEnumManager::REWARD;
@@ -49,7 +50,7 @@ Routine Victory::IeWin() {
   if (data) {
     auto& record = data->THE_DATA_PLAYER();
     stars = data->CalculateStar();
-    if (txtLevel) txtLevel->text = "关卡 " + std::to_string(record.iCurrentLevel + 1);
+    if (txtLevel) txtLevel->text = Tr("关卡 {}", {std::to_string(record.iCurrentLevel + 1)});
     if (data->eMode == TheDataManager::MODE::Release && stars > 0) record.SetStar(record.iCurrentLevel, stars);
     REWARD kind = REWARD::victory_gem_easy;
     if (record.CURRENT_DIFFICUFT == TheEnumManager::DIFFICUFT::normal) kind = REWARD::victory_gem_normal;

@@ -9,6 +9,7 @@
 #include "host/ADSS.h"
 #include "host/TheAdsManager.h"
 #include "progress/TheDataManager.h"
+#include "engine/Language.h"
 
 using REWARD = TheEnumManager::REWARD;
 using SOUND = TheSoundManager::SOUND;
@@ -28,7 +29,7 @@ void ArrangeButtons(Button* receive, Button* x2) {
 }
 }  // namespace
 
-std::string VictoryGemText(int gems) { return "获得 +" + std::to_string(gems) + " 宝石! "; }
+std::string VictoryGemText(int gems) { return Tr("获得 +{} 宝石! ", {std::to_string(gems)}); }
 
 void VictoryReward::ConnectRewardHooks() {
   RewardData::SetRewardHook = &VictoryReward::SetReward;

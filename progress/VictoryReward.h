@@ -38,5 +38,5 @@ class VictoryReward : public SingletonComponent<VictoryReward> {
   void OnDestroy() override;
 };
 
-// "获得 +" gems " 宝石! "
+// "获得 +{} 宝石! " with the gems, in the current language
 std::string VictoryGemText(int gems);

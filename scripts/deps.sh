@@ -4,8 +4,10 @@ HOLDLINE_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev libpugixml-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei gettext
-  libpng-dev libcli11-dev desktop-file-utils appstream
+  libpng-dev libcli11-dev libxxhash-dev desktop-file-utils appstream python3
 )
+# Only bench/render: a display server and SDL's testsprite2 to draw beside.
+HOLDLINE_BENCH_PACKAGES=(xvfb libsdl2-tests)
 
 holdline_missing_packages() {
   local pkg missing=()

@@ -215,3 +215,12 @@ shot battle-crowded seasoned_player 1500 crate --level 20 --difficulty nightmare
 shot pause seasoned_player 180 pause --level 3
 shot game-over seasoned_player 3000 crate --level 20 --difficulty nightmare
 autoplay victory-reward 2
+# The same screens in English.
+shot menu-en new_player 420 none --lang en
+shot map-en seasoned_player 520 map --lang en
+shot settings-en seasoned_player 580 settings --lang en
+shot armory-en seasoned_player 720 armory --lang en
+shot armory-explosives-en seasoned_player 840 armory_explosives --lang en
+shot upgrade-en seasoned_player 720 upgrade --lang en
+shot battle-en seasoned_player 772 battle --level 3 --lang en
+shot pause-en seasoned_player 180 pause --level 3 --lang en

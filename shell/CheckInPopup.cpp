@@ -4,6 +4,7 @@
 #include "shell/Popups.h"
 #include "shell/TheUiManager.h"
 #include "core/UiKit.h"
+#include "engine/Language.h"
 
 namespace {
 constexpr Vector2 kPanel{1480, 800};
@@ -31,7 +32,7 @@ CheckIn::Track BuildTrack(Transform* page, int i) {
   t.buGetReward = cell->gameObject()->AddComponent<Button>();
   t.buGetReward->targetGraphic = cell;
   Transform* c = cell->transform();
-  t.txtDay = UiKit::AddText(c, "txtDay", "天数 1", {0, 136}, {240, 60}, 40);
+  t.txtDay = UiKit::AddText(c, "txtDay", Tr("天数 {}", {"1"}), {0, 136}, {240, 60}, 40);
   t.imaIcon = UiKit::AddImage(c, "imaIcon", "", {0, 6}, {170, 170});
   t.imaIcon->preserveAspect = true;
   t.imaIcon->raycastTarget = false;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/UiKit.h"
+#include "engine/Language.h"
 
 namespace {
 
@@ -12,15 +13,27 @@ struct Control {
 };
 
 constexpr Control kKeys[] = {
-    {"方向键", "移动准星"}, {"回车", "开火"},     {"1-4", "选枪"},      {"R", "换弹"},
-    {"Tab", "切换面板"},    {"Q / E", "投掷道具一 / 二"}, {"F", "两倍速"}, {"P / Esc", "暂停 / 继续"},
-    {"F11", "全屏"},
+    {Translatable("方向键"), Translatable("移动准星")},
+    {Translatable("回车"), Translatable("开火")},
+    {"1-4", Translatable("选枪")},
+    {"R", Translatable("换弹")},
+    {"Tab", Translatable("切换面板")},
+    {"Q / E", Translatable("投掷道具一 / 二")},
+    {"F", Translatable("两倍速")},
+    {"P / Esc", Translatable("暂停 / 继续")},
+    {"F11", Translatable("全屏")},
 };
 
 constexpr Control kPad[] = {
-    {"左摇杆", "移动准星"},   {"RT", "开火"},         {"LB / RB", "换枪"},   {"X", "换弹"},
-    {"Y", "切换面板"},        {"十字键 左右", "选道具"}, {"A", "投掷道具"}, {"Start", "暂停 / 继续"},
-    {"B", "返回"},
+    {Translatable("左摇杆"), Translatable("移动准星")},
+    {"RT", Translatable("开火")},
+    {"LB / RB", Translatable("换枪")},
+    {"X", Translatable("换弹")},
+    {"Y", Translatable("切换面板")},
+    {Translatable("十字键 左右"), Translatable("选道具")},
+    {"A", Translatable("投掷道具")},
+    {"Start", Translatable("暂停 / 继续")},
+    {"B", Translatable("返回")},
 };
 
 constexpr float kRow = 52, kFont = 30;

@@ -10,6 +10,7 @@
 #include "shell/MainCode_LevelSelection.h"
 #include "shell/Note.h"
 #include "shell/TheUiManager.h"
+#include "engine/Language.h"
 
 using Popup = MainCode_LevelSelection::DifficuftPopup;
 using DIFFICUFT = TheEnumManager::DIFFICUFT;
@@ -40,7 +41,7 @@ void Popup::Init() {
 void Popup::ShowInfo() {
   auto* record = PlayerRecord();
   const int level = record ? record->iCurrentLevel : 0;
-  if (txtLevel) txtLevel->text = "关卡 " + std::to_string(level + 1);
+  if (txtLevel) txtLevel->text = Tr("关卡 {}", {std::to_string(level + 1)});
   iCurrentStar = record ? record->GetStar(level) : -1;
 
   const bool normalOpen = iCurrentStar >= 1, nightmareOpen = iCurrentStar >= 2;

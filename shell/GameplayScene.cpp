@@ -17,6 +17,7 @@
 #include "progress/ContentLoader.h"
 #include "shell/Scenes.h"
 #include "core/UiKit.h"
+#include "engine/Language.h"
 
 using POOL = TheEnumManager::POOLING_OBJECT;
 using SUPPORT = TheEnumManager::SUPPORT;
@@ -153,7 +154,7 @@ void BuildHud(World& w) {
   UiKit::Bar hp = UiKit::AddBar(c, "DefenseBar", {-640, 486}, {380, 46}, Color::Bytes(90, 200, 80));
   game->imaHpBar = hp.fill;
   game->txtHp = UiKit::AddText(c, "DefenseText", "0/0", {-640, 486}, {380, 46}, 32);
-  game->txtWave = UiKit::AddText(c, "WaveText", "波: 0/0", {-280, 490}, {260, 60}, 44);
+  game->txtWave = UiKit::AddText(c, "WaveText", Tr("波: {}/{}", {"0", "0"}), {-280, 490}, {260, 60}, 44);
   game->m_ZombieWaveBar.m_Sldier = UiKit::AddSlider(c, "ZombieProgress", {90, 490}, {420, 30}, Color::Bytes(230, 70, 60));
   SceneObject* boss = UiKit::AddNode(c, "BossBar", {660, 490}, {560, 60});
   UiKit::Bar bossBar = UiKit::AddBar(&boss->transform, "Bar", {60, 0}, {420, 36}, Color::Bytes(200, 40, 200));

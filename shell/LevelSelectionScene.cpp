@@ -9,6 +9,7 @@
 #include "shell/MapClips.h"
 #include "shell/Scenes.h"
 #include "core/UiKit.h"
+#include "engine/Language.h"
 
 namespace {
 
@@ -111,11 +112,11 @@ void BuildBottomBar(Controller* c, Transform* root) {
     UiKit::Tone tone;
   };
   const Shortcut shortcuts[] = {
-      {&Controller::buShop, "buShop", "icon/shop", "商店", UiKit::Tone::Green},
-      {&Controller::buVideoReward, "buVideoReward", "icon/video", "视频奖励", UiKit::Tone::Red},
-      {&Controller::buUpgrade, "buUpgrade", "icon/upgrade", "升级", UiKit::Tone::Green},
-      {&Controller::buSetting, "buSetting", "icon/settings", "设置", UiKit::Tone::Blue},
-      {&Controller::buBugReport, "buBugReport", "icon/info", "问题反馈", UiKit::Tone::Blue},
+      {&Controller::buShop, "buShop", "icon/shop", Translatable("商店"), UiKit::Tone::Green},
+      {&Controller::buVideoReward, "buVideoReward", "icon/video", Translatable("视频奖励"), UiKit::Tone::Red},
+      {&Controller::buUpgrade, "buUpgrade", "icon/upgrade", Translatable("升级"), UiKit::Tone::Green},
+      {&Controller::buSetting, "buSetting", "icon/settings", Translatable("设置"), UiKit::Tone::Blue},
+      {&Controller::buBugReport, "buBugReport", "icon/info", Translatable("问题反馈"), UiKit::Tone::Blue},
   };
   float x = -600;
   for (const Shortcut& s : shortcuts) {
@@ -136,7 +137,7 @@ void BuildDifficultyPopup(Controller* c, Transform* root) {
   AddPopInAnimator(panel->gameObject());
   Image* ribbon = UiKit::AddImage(p, "Ribbon", "ui/ribbon", {0, 380}, {760, 204}, Color::Bytes(232, 162, 30));
   ribbon->raycastTarget = false;
-  d.txtLevel = UiKit::AddText(p, "txtLevel", "关卡 1", {0, 396}, {520, 100}, UiKit::kTitleFont);
+  d.txtLevel = UiKit::AddText(p, "txtLevel", Tr("关卡 {}", {"1"}), {0, 396}, {520, 100}, UiKit::kTitleFont);
   UiKit::Lettered(d.txtLevel, UiKit::kTitleOutline);  // on its ribbon
 
   Image* close = UiKit::AddImage(p, "buClose", "ui/close", {kPanel.x / 2 - 40, kPanel.y / 2 - 40}, UiKit::kCloseSize,
@@ -171,9 +172,9 @@ void BuildDifficultyPopup(Controller* c, Transform* root) {
     float y;
   };
   const Choice choices[] = {
-      {&Controller::DifficuftPopup::buEasy, "buEasy", "简单", d.sprButton_Easy, 190},
-      {&Controller::DifficuftPopup::buNormal, "buNormal", "普通", d.sprButton_Normal_lock, 40},
-      {&Controller::DifficuftPopup::buNightmare, "buNightmare", "噩梦", d.sprButton_Nightmare_lock, -110},
+      {&Controller::DifficuftPopup::buEasy, "buEasy", Translatable("简单"), d.sprButton_Easy, 190},
+      {&Controller::DifficuftPopup::buNormal, "buNormal", Translatable("普通"), d.sprButton_Normal_lock, 40},
+      {&Controller::DifficuftPopup::buNightmare, "buNightmare", Translatable("噩梦"), d.sprButton_Nightmare_lock, -110},
   };
   for (const Choice& ch : choices) {
     Button* b = UiKit::AddButton(p, ch.name, ch.label, {310, ch.y}, UiKit::Tone::Green, {400, 124});
@@ -182,7 +183,8 @@ void BuildDifficultyPopup(Controller* c, Transform* root) {
     Text* label = UiKit::ButtonLabel(b);
     label->transform()->localPosition = {50, 4, 0};
     label->transform()->size = {260, 100};
-    label->fontSize = 52;
+    // "Nightmare" needs a smaller size to stay clear of the skull badge.
+    label->fontSize = Language::Current() == "zh" ? 52 : 44;
     d.*ch.field = b;
   }
   Image* frame = UiKit::AddImage(p, "ButtonChoose", "map/difficulty_frame", {310, 190}, {440, 164},

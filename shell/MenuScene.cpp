@@ -4,6 +4,7 @@
 #include "shell/MenuKit.h"
 #include "shell/Scenes.h"
 #include "core/UiKit.h"
+#include "engine/Language.h"
 
 namespace {
 
@@ -27,10 +28,15 @@ SceneObject* BuildLogo(Transform* root) {
   Transform* l = &logo->transform;
   UiKit::AddImage(l, "Plate", "menu/title_plate", {0, 0}, {1240, 480}, Color::Bytes(60, 66, 74))->raycastTarget =
       false;
-  Text* title = AddTitleText(l, "Title", "坚守防线", {0, 58}, {1000, 190}, 168, 9);
+  // The English name is three words: a smaller size keeps it on the plate.
+  const float font = Language::Current() == "zh" ? 168 : 128;
+  Text* title = AddTitleText(l, "Title", "坚守防线", {0, 58}, {1000, 190}, font, 9);
   title->color = kTitleFill;
   title->outline = kTitleOutline;
-  AddTitleText(l, "Subtitle", "HOLD THE LINE", {0, -150}, {720, 80}, 58, 4);
+  // The ribbon gives the English name under the Chinese one; in English it would only
+  // repeat the title, so it tells what the game is.
+  AddTitleText(l, "Subtitle", Language::Current() == "zh" ? "HOLD THE LINE" : "ZOMBIE DEFENSE", {0, -150}, {720, 80},
+               58, 4);
   return logo;
 }
 

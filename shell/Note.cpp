@@ -3,6 +3,7 @@
 #include "audio/TheSoundManager.h"
 #include "progress/TheDataManager.h"
 #include "shell/TheUiManager.h"
+#include "engine/Language.h"
 
 using SOUND = TheSoundManager::SOUND;
 
@@ -10,10 +11,10 @@ const char* Note::TextOf(const std::string& id) {
   auto note = EnumFromName<NOTE>(id);
   if (!note) return nullptr;
   switch (*note) {
-    case NOTE::no_gem: return "你的宝石不够。\n你想要更多吗？";
-    case NOTE::reset_game: return "您将丢失所有数据！\n 是否继续？";
-    case NOTE::no_enought_star: return "您没有足够的星星来解锁它！";
-    case NOTE::no_enought_star_to_upgrade: return "您的星星不足，无法升级！";
+    case NOTE::no_gem: return Translatable("你的宝石不够。\n你想要更多吗？");
+    case NOTE::reset_game: return Translatable("您将丢失所有数据！\n 是否继续？");
+    case NOTE::no_enought_star: return Translatable("您没有足够的星星来解锁它！");
+    case NOTE::no_enought_star_to_upgrade: return Translatable("您的星星不足，无法升级！");
   }
   return nullptr;
 }

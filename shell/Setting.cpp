@@ -5,6 +5,7 @@
 
 #include "audio/MusicManager.h"
 #include "audio/TheSoundManager.h"
+#include "engine/AppPaths.h"
 #include "engine/Language.h"
 #include "engine/Window.h"
 #include "shell/TheUiManager.h"
@@ -57,17 +58,19 @@ void Setting::Start() {
 void Setting::OnEnable() { UpdateButtons(); }
 
 void Setting::UpdateButtons() {
-  ShowState(buMusic, MusicMuted(), "音乐 开", "音乐 关", "icon/music_on", "icon/music_off");
-  ShowState(buSound, SoundMuted(), "音效 开", "音效 关", "icon/sound_on", "icon/sound_off");
+  ShowState(buMusic, MusicMuted(), Translatable("音乐 开"), Translatable("音乐 关"), "icon/music_on", "icon/music_off");
+  ShowState(buSound, SoundMuted(), Translatable("音效 开"), Translatable("音效 关"), "icon/sound_on", "icon/sound_off");
   ShowVolume(sldMusic, txtMusicVolume, Settings::MusicVolume());
   ShowVolume(sldSound, txtSoundVolume, Settings::SoundVolume());
   // F11 may have switched the window since the choice was stored.
-  ShowSwitch(buFullscreen, Window::IsFullscreen(), "全屏 开", "全屏 关");
-  ShowSwitch(buShake, Settings::ScreenShake(), "震屏 开", "震屏 关");
-  ShowSwitch(buFocusPause, Settings::PauseWhenUnfocused(), "后台暂停 开", "后台暂停 关");
+  ShowSwitch(buFullscreen, Window::IsFullscreen(), Translatable("全屏 开"), Translatable("全屏 关"));
+  ShowSwitch(buShake, Settings::ScreenShake(), Translatable("震屏 开"), Translatable("震屏 关"));
+  ShowSwitch(buFocusPause, Settings::PauseWhenUnfocused(), Translatable("后台暂停 开"), Translatable("后台暂停 关"));
   // The language shown (--lang may differ from the stored choice).
   ShowChoice(buChinese, Language::Current() == "zh");
   ShowChoice(buEnglish, Language::Current() == "en");
+  // Put together from a message, so it follows a language just chosen here.
+  if (txtVersion) txtVersion->text = Tr("版本 {}", {AppPaths::Version()});
 }
 
 void Setting::SetVolume(Slider* slider, float value, bool released) {

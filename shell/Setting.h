@@ -19,6 +19,7 @@ class Setting : public Component {
   Slider* sldSound = nullptr;
   Text* txtMusicVolume = nullptr;
   Text* txtSoundVolume = nullptr;
+  Text* txtVersion = nullptr;
   Button* buFullscreen = nullptr;
   Button* buShake = nullptr;
   Button* buFocusPause = nullptr;

@@ -55,7 +55,7 @@ SceneObject* BuildSettingPopup(Transform* canvas) {
   // Each language is named in itself, so a player who reads neither finds his own.
   s->buChinese = UiKit::AddButton(p, "buChinese", "中文", {0, -255}, UiKit::Tone::Green, kSwitch);
   s->buEnglish = UiKit::AddButton(p, "buEnglish", "English", {420, -255}, UiKit::Tone::Green, kSwitch);
-  UiKit::AddText(p, "txtVersion", Tr("版本 ") + AppPaths::Version(), {0, -360}, {600, 50}, 30);
+  s->txtVersion = UiKit::AddText(p, "txtVersion", Tr("版本 {}", {AppPaths::Version()}), {0, -360}, {600, 50}, 30);
   s->buFacebook = AddHidden(p, "buFacebook", "Facebook");
   s->buLikeUs = AddHidden(p, "buLikeUs", "点赞");
   s->buReport = AddHidden(p, "buReport", "反馈");

@@ -8,6 +8,7 @@
 #include "progress/Amounts.h"
 #include "progress/TheDataManager.h"
 #include "shell/TheUiManager.h"
+#include "engine/Language.h"
 
 void Shop::Start() {
   if (buBack) buBack->AddListener([this] { SetButton(buBack); });
@@ -23,7 +24,7 @@ void Shop::SetButton(Button* button) {
 void Shop::IAP_GEM::Init() {
   if (!DATA) return;
   if (txtName) txtName->text = DATA->strProductName;
-  if (txtPrice) txtPrice->text = "获取";
+  if (txtPrice) txtPrice->text = Translatable("获取");
   if (txtValue) txtValue->text = "+" + std::to_string(DATA->iValueToAdd);
   if (txtSale) txtSale->text = "+" + std::to_string(DATA->iPrecentSale) + "%";
   if (buBuy) buBuy->AddListener([this] { Buy(); });

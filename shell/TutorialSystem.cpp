@@ -6,6 +6,7 @@
 #include "progress/TheDataManager.h"
 #include "core/UiKit.h"
 #include "shell/TutorialPlacement.h"
+#include "engine/Language.h"
 
 namespace {
 
@@ -289,18 +290,40 @@ const std::vector<TutorialStepSpec>& TutorialSteps() {
   // Targets are the object names the screens give their controls.
   static const std::vector<TutorialStepSpec> steps = {
       // Hints of steps inside a popup sit under the popup's panel, clear of its content.
-      {TUTORIAL::check_in, "check_in/Panel/Page/Track_1/buGetReward", 0.3f, "每天签到，领取今天的奖励！", {}, kUnderPopup},
-      {TUTORIAL::check_in, "reward/Panel/buReceive", 0.3f, "点击领取", {}, kUnderPopup},
-      {TUTORIAL::level_selection, "ButtonLevel_1", 0.3f, "选择第一关"},
-      {TUTORIAL::level_selection, "PopupDifficuft/Panel/buEasy", 0.3f, "先从简单难度开始", {}, kUnderPopup},
-      {TUTORIAL::level_selection, "PopupDifficuft/Panel/buStart", 0.2f, "出发！", {}, kUnderPopup},
-      {TUTORIAL::gameplay, "StartTarget", 0.6f, "射击木箱，开始战斗！", {200, 200}},
-      {TUTORIAL::weapon, "reward/Panel/buReceive", 0.3f, "解锁了新武器！点击领取", {}, kUnderPopup},
-      {TUTORIAL::weapon, "TrackWeapon_shotgun/buEquip", 0.3f, "装备霰弹枪", {}, {}, Equipped(WEAPON::shotgun)},
-      {TUTORIAL::weapon, "buStart", 0.3f, "带上它去战斗！"},
-      {TUTORIAL::equip_fn90, "reward/Panel/buReceive", 0.3f, "解锁了FN P90！点击领取", {}, kUnderPopup},
-      {TUTORIAL::equip_fn90, "TrackWeapon_fn_p90/buEquip", 0.3f, "装备FN P90", {}, {}, Equipped(WEAPON::fn_p90)},
-      {TUTORIAL::equip_fn90, "buStart", 0.3f, "带上它去战斗！"},
+      {TUTORIAL::check_in,
+       "check_in/Panel/Page/Track_1/buGetReward",
+       0.3f,
+       Translatable("每天签到，领取今天的奖励！"),
+       {},
+       kUnderPopup},
+      {TUTORIAL::check_in, "reward/Panel/buReceive", 0.3f, Translatable("点击领取"), {}, kUnderPopup},
+      {TUTORIAL::level_selection, "ButtonLevel_1", 0.3f, Translatable("选择第一关")},
+      {TUTORIAL::level_selection,
+       "PopupDifficuft/Panel/buEasy",
+       0.3f,
+       Translatable("先从简单难度开始"),
+       {},
+       kUnderPopup},
+      {TUTORIAL::level_selection, "PopupDifficuft/Panel/buStart", 0.2f, Translatable("出发！"), {}, kUnderPopup},
+      {TUTORIAL::gameplay, "StartTarget", 0.6f, Translatable("射击木箱，开始战斗！"), {200, 200}},
+      {TUTORIAL::weapon, "reward/Panel/buReceive", 0.3f, Translatable("解锁了新武器！点击领取"), {}, kUnderPopup},
+      {TUTORIAL::weapon,
+       "TrackWeapon_shotgun/buEquip",
+       0.3f,
+       Translatable("装备霰弹枪"),
+       {},
+       {},
+       Equipped(WEAPON::shotgun)},
+      {TUTORIAL::weapon, "buStart", 0.3f, Translatable("带上它去战斗！")},
+      {TUTORIAL::equip_fn90, "reward/Panel/buReceive", 0.3f, Translatable("解锁了FN P90！点击领取"), {}, kUnderPopup},
+      {TUTORIAL::equip_fn90,
+       "TrackWeapon_fn_p90/buEquip",
+       0.3f,
+       Translatable("装备FN P90"),
+       {},
+       {},
+       Equipped(WEAPON::fn_p90)},
+      {TUTORIAL::equip_fn90, "buStart", 0.3f, Translatable("带上它去战斗！")},
   };
   return steps;
 }
@@ -333,7 +356,7 @@ StepTutorial* BuildStep(World& w, Transform* group, const TutorialStepSpec& entr
   ring->raycastTarget = false;
   anchor->ring = &ring->gameObject()->transform;
   if (!entry.hint.empty()) {
-    const Vector2 size = BubbleSize(entry.hint);
+    const Vector2 size = BubbleSize(Tr(entry.hint));  // as wide as the language shown needs
     Image* bubble = UiKit::AddImage(&o->transform, "Bubble", "tutorial/bubble", {0, 0}, size);
     bubble->type = Image::Type::Sliced;
     bubble->raycastTarget = false;

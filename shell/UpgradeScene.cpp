@@ -7,6 +7,7 @@
 #include "progress/MainCode_Upgrade.h"
 #include "shell/Scenes.h"
 #include "core/UiKit.h"
+#include "engine/Language.h"
 
 using UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
 
@@ -26,15 +27,15 @@ struct Row {
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
-      {"支\n援",
+      {Translatable("支\n援"),
        250,
        {UPGRADE::freeze_time50, UPGRADE::freeze_range25, UPGRADE::posion_damage50, UPGRADE::posion_range25,
         UPGRADE::poision_time25, UPGRADE::grenade_damage25, UPGRADE::grenade_range25, UPGRADE::bigbom_damage25}},
-      {"防\n线",
+      {Translatable("防\n线"),
        -20,
        {UPGRADE::home_defense15, UPGRADE::home_defense25, UPGRADE::metal_defense15, UPGRADE::metal_defense25,
         UPGRADE::thorn_defense15, UPGRADE::thorn_defense25}},
-      {"战\n斗",
+      {Translatable("战\n斗"),
        -290,
        {UPGRADE::weapon_damage5, UPGRADE::weapon_damage_10, UPGRADE::zombie_all_speed10,
         UPGRADE::zombie_infantry_speed20, UPGRADE::zombie_airforce_speed20, UPGRADE::zombie_damage20}},
@@ -85,7 +86,9 @@ void AddGrid(Transform* root, MainCode_Upgrade* screen) {
     const float left = kFirstX - 165, right = kFirstX + kSpacing * 7 + 85;
     Image* strip = UiKit::AddPanel(grid, "Row", {(left + right) / 2, row.y - 14}, {right - left, 236}, true);
     strip->raycastTarget = false;
-    UiKit::AddText(grid, "RowLabel", row.label, {kFirstX - 118, row.y - 14}, {80, 180}, 46);
+    // Two Chinese characters stand one above the other; English words need a smaller size.
+    UiKit::AddText(grid, "RowLabel", row.label, {kFirstX - 118, row.y - 14}, {80, 180},
+                   Language::Current() == "zh" ? 46 : 26);
     for (size_t i = 0; i < row.upgrades.size(); ++i) {
       const Vector2 at{kFirstX + kSpacing * static_cast<float>(i), row.y};
       AddUpgradeButton(grid, row.upgrades[i], at, screen->sprStar);
@@ -120,8 +123,12 @@ void AddBoardInfo(Transform* root, MainCode_Upgrade* screen) {
   UiKit::Lettered(board.txtValueStar);
   board.txtValueStar->color = Color::Bytes(255, 214, 80);
 
-  board.buUpgrade = UiKit::AddButton(p, "buUpgrade", "升级", {-120, -290}, UiKit::Tone::Green, {220, 116});
-  board.buReset = UiKit::AddButton(p, "buReset", "退回", {120, -290}, UiKit::Tone::Red, {220, 116});
+  // A little wider for the English "Upgrade".
+  const bool chinese = Language::Current() == "zh";
+  const Vector2 button{chinese ? 220.0f : 232.0f, 116};
+  const float x = chinese ? 120 : 122;
+  board.buUpgrade = UiKit::AddButton(p, "buUpgrade", "升级", {-x, -290}, UiKit::Tone::Green, button);
+  board.buReset = UiKit::AddButton(p, "buReset", "退回", {x, -290}, UiKit::Tone::Red, button);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "progress/Victory.h"
 #include "shell/Popups.h"
 #include "core/UiKit.h"
+#include "engine/Language.h"
 
 SceneObject* BuildVictoryPopup(Transform* canvas) {
   constexpr Vector2 kPanel{1000, 700};
@@ -20,7 +21,7 @@ SceneObject* BuildVictoryPopup(Transform* canvas) {
   ribbon->raycastTarget = false;
   UiKit::Lettered(UiKit::AddText(p, "Title", "胜利", {0, 300}, {520, 100}, UiKit::kTitleFont), UiKit::kTitleOutline);
 
-  v->txtLevel = UiKit::AddText(p, "txtLevel", "关卡 1", {0, 175}, {600, 80}, 52);
+  v->txtLevel = UiKit::AddText(p, "txtLevel", Tr("关卡 {}", {"1"}), {0, 175}, {600, 80}, 52);
 
   // Empty sockets always show; the gold stars in them appear one by one.
   const Vector2 sockets[3] = {{-240, -5}, {0, 25}, {240, -5}};

@@ -1,8 +1,13 @@
 #include "shell/VideoReward.h"
 
+#include <string_view>
+
 #include "audio/TheSoundManager.h"
+#include "core/MyHelper.h"
 #include "host/ADSS.h"
 #include "host/TheAdsManager.h"
+#include "progress/ContentLoader.h"
+#include "engine/Language.h"
 #include "shell/TheUiManager.h"
 
 using RV = TheAdsManager::REWARED_VIDEO;
@@ -11,6 +16,19 @@ namespace {
 bool CanClaim(int index) {
   TheAdsManager* ads = TheAdsManager::Instance;
   return ads && ads->isReadyRewardedVideoAd() && index >= 1 && index <= 4;
+}
+
+// "礼包: 手雷 x1, 冰冻弹 x1" becomes one item a line (a translation keeps the ": " and ", ").
+std::string ItemLines(std::string_view text) {
+  if (size_t colon = text.find(": "); colon != std::string_view::npos) text.remove_prefix(colon + 2);
+  std::string lines;
+  for (;;) {
+    const size_t at = text.find(", ");
+    lines += text.substr(0, at);
+    if (at == std::string_view::npos) return lines;
+    lines += '\n';
+    text.remove_prefix(at + 2);
+  }
 }
 
 Image* FirstChildImage(const Button* button) {
@@ -30,6 +48,18 @@ Button* VideoReward::WatchButton(int k) const {
   }
 }
 
+std::string VideoReward::PackTitle(int k) { return Tr("礼包 {}", {std::to_string(k)}); }
+
+std::string VideoReward::PackItems(int k) {
+  using REWARD = TheEnumManager::REWARD;
+  const REWARD packs[] = {REWARD::ads_gift_pack_1, REWARD::ads_gift_pack_2, REWARD::ads_gift_pack_3,
+                          REWARD::ads_gift_pack_4};
+  if (k < 1 || k > 4) return "";
+  for (const auto& r : GameContent::Current().rewards)
+    if (r->eReward == packs[k - 1]) return ItemLines(Tr(r->strContent));
+  return "";
+}
+
 void VideoReward::Start() {
   for (Button* b : {buClose, buWacthAds1, buWacthAds2, buWacthAds3, buWacthAds4})
     if (b) b->AddListener([this, b] { SetButton(b); });
@@ -46,6 +76,8 @@ void VideoReward::SetUp() {
       face->color = k == current ? Color::White() : Color::Gray();
     if (Image* mark = FirstChildImage(b)) mark->color = k == current ? Color::White() : Color(1, 1, 1, 0);
     if (Transform* claimed = b->transform()->Find("Claimed")) claimed->gameObject()->SetActive(k < iIndex);
+    if (Text* title = MyHelper::FindChild<Text>(b->transform(), "Title")) title->text = PackTitle(k);
+    if (Text* items = MyHelper::FindChild<Text>(b->transform(), "Items")) items->text = PackItems(k);
   }
 }
 

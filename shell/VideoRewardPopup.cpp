@@ -1,42 +1,19 @@
 // The video-reward popup: four gift cards side by side, claimed from left to right.
 // Each card is a button whose first child is its video mark.
 #include <string>
-#include <string_view>
 
 #include "host/VideosLeft.h"
-#include "progress/ContentLoader.h"
 #include "shell/Popups.h"
 #include "shell/TheUiManager.h"
 #include "core/UiKit.h"
 #include "shell/VideoReward.h"
-
-using REWARD = TheEnumManager::REWARD;
 
 namespace {
 
 constexpr Vector2 kPanel{1560, 860};
 constexpr Vector2 kCard{330, 470};
 
-// "礼包: 手雷 x1, 冰冻弹 x1" becomes one item a line.
-std::string ItemLines(std::string_view text) {
-  if (size_t colon = text.find(": "); colon != std::string_view::npos) text.remove_prefix(colon + 2);
-  std::string lines;
-  for (;;) {
-    const size_t at = text.find(", ");
-    lines += text.substr(0, at);
-    if (at == std::string_view::npos) return lines;
-    lines += '\n';
-    text.remove_prefix(at + 2);
-  }
-}
-
-std::string ContentOf(REWARD kind) {
-  for (const auto& r : GameContent::Current().rewards)
-    if (r->eReward == kind) return ItemLines(r->strContent);
-  return "";
-}
-
-Button* AddGiftCard(Transform* panel, int k, REWARD kind, Vector2 at) {
+Button* AddGiftCard(Transform* panel, int k, Vector2 at) {
   const std::string n = std::to_string(k);
   // A bright face, so that the grey of the packs not yet (or no longer) open shows.
   Image* face = UiKit::AddImage(panel, "buWacthAds" + n, UiKit::ToneSprite(UiKit::Tone::Blue), at, kCard,
@@ -46,10 +23,10 @@ Button* AddGiftCard(Transform* panel, int k, REWARD kind, Vector2 at) {
   Transform* c = face->transform();
   Image* video = UiKit::AddImage(c, "Video", "icon/video", {kCard.x / 2 - 30, kCard.y / 2 - 30}, {96, 96});
   video->raycastTarget = false;
-  UiKit::AddText(c, "Title", "礼包 " + n, {0, 180}, {260, 70}, 46);
+  UiKit::AddText(c, "Title", VideoReward::PackTitle(k), {0, 180}, {260, 70}, 46);
   Image* gift = UiKit::AddImage(c, "Gift", "shop/gift_" + n, {0, 55}, {190, 190});
   gift->raycastTarget = false;
-  UiKit::AddText(c, "Items", ContentOf(kind), {0, -118}, {300, 180}, 34);
+  UiKit::AddText(c, "Items", VideoReward::PackItems(k), {0, -118}, {300, 180}, 34);
   // Over a pack already claimed this run.
   Image* claimed = UiKit::AddImage(c, "Claimed", "ui/panel_dark", {0, 0}, kCard, Color(0, 0, 0, 0.5f));
   claimed->raycastTarget = false;
@@ -68,11 +45,8 @@ SceneObject* BuildVideoRewardPopup(Transform* canvas) {
   VideoReward* vr = f.root->AddComponent<VideoReward>();
   vr->buClose = f.close;
   Transform* p = f.panel->transform();
-  const REWARD packs[] = {REWARD::ads_gift_pack_1, REWARD::ads_gift_pack_2, REWARD::ads_gift_pack_3,
-                          REWARD::ads_gift_pack_4};
   Button** buttons[] = {&vr->buWacthAds1, &vr->buWacthAds2, &vr->buWacthAds3, &vr->buWacthAds4};
-  for (int k = 1; k <= 4; ++k)
-    *buttons[k - 1] = AddGiftCard(p, k, packs[k - 1], {-555.0f + 370.0f * static_cast<float>(k - 1), -50});
+  for (int k = 1; k <= 4; ++k) *buttons[k - 1] = AddGiftCard(p, k, {-555.0f + 370.0f * static_cast<float>(k - 1), -50});
   AddVideosLeft(p, {0, -330}, {640, 52});  // under the cards
   return f.root;
 }

@@ -6,6 +6,7 @@
 #include "progress/Board.h"
 #include "shell/Scenes.h"
 #include "shell/WeaponLayout.h"
+#include "engine/Language.h"
 
 using namespace weapon_layout;
 
@@ -17,9 +18,9 @@ struct TabLook {
   Vector2 iconSize;
 };
 constexpr TabLook kTabs[] = {
-    {"枪械", "icon/gun_ak47", {96, 56}},
-    {"防线", "icon/defense_metal", {64, 64}},
-    {"爆炸物", "icon/support_grenade", {64, 64}},
+    {Translatable("枪械"), "icon/gun_ak47", {96, 56}},
+    {Translatable("防线"), "icon/defense_metal", {64, 64}},
+    {Translatable("爆炸物"), "icon/support_grenade", {64, 64}},
 };
 constexpr Vector2 kTabSize{300, 96};
 constexpr float kTabY = 372;

@@ -60,21 +60,31 @@ SDL_Color SdlDraw::VertexColor(const Color& c) const {
 SDL_Texture* SdlDraw::TextureForPage(int index) {
   if (index < 0) return nullptr;
   if (index >= SpriteAtlas::PageCount()) return nullptr;
-  const AtlasPage& page = SpriteAtlas::Page(index);
-  if (page.width <= 0 || page.height <= 0 ||
-      page.pixels.size() < static_cast<size_t>(page.width) * static_cast<size_t>(page.height))
-    return nullptr;  // not painted (or not yet): nothing to show
+  AtlasPage& page = SpriteAtlas::Page(index);
   if (pages_.size() <= static_cast<size_t>(index)) pages_.resize(static_cast<size_t>(index) + 1);
   PageTexture& t = pages_[static_cast<size_t>(index)];
-  bool same = t.pixels == page.pixels.data() && t.version == page.version && t.width == page.width &&
+  // Pixels released after their upload leave the texture as the page's only copy.
+  const bool released = page.pixels.empty() && t.released;
+  bool same = (released || t.pixels == page.pixels.data()) && t.version == page.version && t.width == page.width &&
               t.height == page.height;
-  if (same) return t.failed ? nullptr : t.texture;
+  if (same) {
+    // Pixels that were still in use at their upload go once they are not.
+    if (releasePixels_ && !t.released && t.texture && !page.pixels.empty() && !page.InUse()) {
+      page.pixels.clear();
+      t.pixels = nullptr;
+      t.released = true;
+    }
+    return t.failed ? nullptr : t.texture;
+  }
+  if (page.width <= 0 || page.height <= 0 || !page.EnsurePixels())
+    return nullptr;  // not painted (or not yet): nothing to show
   Flush();  // quads batched so far were meant for the old pixels
   if (t.texture && (t.width != page.width || t.height != page.height)) {
     SDL_DestroyTexture(t.texture);
     t.texture = nullptr;
   }
   t.pixels = page.pixels.data();
+  t.released = false;
   t.version = page.version;
   t.width = page.width;
   t.height = page.height;
@@ -110,6 +120,12 @@ SDL_Texture* SdlDraw::TextureForPage(int index) {
   }
   SDL_UpdateTexture(t.texture, nullptr, src, page.width * 4);
   ++stats_.textureUploads;
+  std::vector<uint32_t>().swap(convert_);  // as large as a page: not kept between uploads
+  if (releasePixels_ && !page.InUse()) {
+    page.pixels.clear();
+    t.pixels = nullptr;
+    t.released = true;
+  }
   return t.texture;
 }
 

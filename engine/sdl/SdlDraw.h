@@ -34,6 +34,8 @@ class SdlDraw {
   bool premultiplied() const { return premultiplied_; }
   SDL_BlendMode blendMode() const { return blend_; }
   bool hasFont() const;
+  // Frees a page's pixels after its upload (SdlConfig::releaseAtlasPixels).
+  void SetReleaseAtlasPixels(bool on) { releasePixels_ = on; }
   const std::string& fontError() const;
 
   // Used by the text layout: quads into the current batch. A null texture batches
@@ -60,6 +62,7 @@ class SdlDraw {
     uint32_t version = 0;
     int width = 0, height = 0;
     bool failed = false;
+    bool released = false;  // the page's pixels were freed after this upload
   };
   SDL_Texture* TextureForPage(int page);
   void SetClip(int clip, const DrawList& list);
@@ -67,6 +70,7 @@ class SdlDraw {
   SDL_Renderer* renderer_;
   bool premultiplied_ = false;
   bool software_ = false;
+  bool releasePixels_ = false;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   std::vector<PageTexture> pages_;
   std::vector<uint32_t> convert_;  // scratch for straight-alpha uploads

@@ -110,6 +110,7 @@ struct SdlPlatform::Impl {
   std::map<SDL_JoystickID, SDL_GameController*> pads;
   PadInput pad{unused};
   FrameStats stats;
+  DrawnStats drawn;
 
   bool OpenWindow(std::string& why) {
     // Without a display the video drivers would only print their own complaints
@@ -189,6 +190,11 @@ struct SdlPlatform::Impl {
     draw->Draw(list, w, h);
     const auto& s = draw->stats();
     stats = {s.geometryCalls, s.quads, s.glyphsRendered, s.textureUploads, s.atlasResets};
+    const double now = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    if (drawn.frames++ == 0) drawn.firstSeconds = now;
+    drawn.lastSeconds = now;
+    drawn.quads += s.quads;
+    drawn.batches += s.geometryCalls;
   }
 
   void OutputSize(int& w, int& h) const {
@@ -252,6 +258,7 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
               (config.offscreen ? why : "no display: " + why) + ")");
 
   m.draw = std::make_unique<SdlDraw>(m.renderer, config.fontPath);
+  m.draw->SetReleaseAtlasPixels(config.releaseAtlasPixels);
   if (config.audio) m.audio = std::make_unique<SdlAudio>();
   m.ok = true;
   if (windowed && config.fullscreen) SetFullscreen(true);
@@ -281,6 +288,11 @@ bool SdlPlatform::captureFrames() const { return impl_->capture; }
 bool SdlPlatform::IsFullscreen() const { return impl_->fullscreen; }
 uint64_t SdlPlatform::presented() const { return impl_->presented; }
 SdlPlatform::FrameStats SdlPlatform::lastFrameStats() const { return impl_->stats; }
+SdlPlatform::DrawnStats SdlPlatform::drawnStats() const { return impl_->drawn; }
+double SdlPlatform::DrawnStats::FramesPerSecond() const {
+  const double span = lastSeconds - firstSeconds;
+  return frames > 1 && span > 0 ? static_cast<double>(frames - 1) / span : 0;
+}
 SdlAudio* SdlPlatform::sdlAudio() { return impl_->audio.get(); }
 
 AudioOut& SdlPlatform::Audio() {

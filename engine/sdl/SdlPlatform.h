@@ -39,6 +39,10 @@ struct SdlConfig {
   // kDefaultFont is tried before giving up on text.
   std::string fontPath;
   std::string title = "Hold the Line";
+  // Frees each atlas page's pixels once they are in a texture: the renderer holds its
+  // own copy. Only for a program with one renderer that never repaints its pages (the
+  // game); another renderer made later would find nothing to upload.
+  bool releaseAtlasPixels = false;
 
   static constexpr const char* kNoDisplay = "no display to open a window on";
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -103,6 +107,16 @@ class SdlPlatform : public Platform {
   };
   FrameStats lastFrameStats() const;
   uint64_t presented() const;
+  // Over every frame drawn so far (the report's render section).
+  struct DrawnStats {
+    uint64_t frames = 0;
+    double quads = 0, batches = 0;         // sums over the frames
+    double firstSeconds = 0, lastSeconds = 0;  // Seconds() at the first and the last
+    double FramesPerSecond() const;
+    double SpritesPerFrame() const { return frames ? quads / static_cast<double>(frames) : 0; }
+    double BatchesPerFrame() const { return frames ? batches / static_cast<double>(frames) : 0; }
+  };
+  DrawnStats drawnStats() const;
 
  private:
   struct Impl;

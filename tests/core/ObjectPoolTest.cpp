@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/TheObjectPoolingManager.h"
 #include "support/TestWorld.h"
 
@@ -94,6 +96,70 @@ TEST_F(ObjectPoolTest, AnObjectDestroyedElsewhereIsReplacedInItsPlace) {
   EXPECT_EQ(pool->iTotalObject, 2);
   EXPECT_EQ(built, 3);
   for (engine::ObjectHandle h : pool->LIST_POOL) EXPECT_NE(tw.world.Get(h), nullptr);
+}
+
+// Objects used and put away in every way (by themselves, with a parent they were lent
+// to, destroyed with it): the pool always hands out the first free object of its list,
+// as a pass over every object would find it.
+TEST_F(ObjectPoolTest, TheFirstFreeObjectIsHandedOutWhateverHappenedToTheOthers) {
+  auto* m = MakePools({TheObjectPoolingManager::PoolingObject::Of(Key::bullet, &bullet, 6)});
+  auto* pool = m->GetObjectPooling(Key::bullet);
+  engine::SceneObject* holder = tw.world.CreateObject("Zombie");
+  std::mt19937 rng(3);
+  auto firstFree = [&]() -> engine::SceneObject* {
+    for (int i = 0; i < pool->iTotalObject; ++i) {
+      engine::SceneObject* o = tw.world.Get(pool->LIST_POOL[static_cast<size_t>(i)]);
+      if (o && !o->IsDestroyed() && !o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+  };
+  std::vector<engine::SceneObject*> inUse;
+  for (int round = 0; round < 3000; ++round) {
+    const unsigned what = rng() % 10;
+    if (what < 4 || inUse.empty()) {
+      engine::SceneObject* expected = firstFree();
+      int lost = -1;  // where a new one goes when none is free
+      for (int i = 0; i < pool->iTotalObject && lost < 0; ++i) {
+        engine::SceneObject* x = tw.world.Get(pool->LIST_POOL[static_cast<size_t>(i)]);
+        if (!x || x->IsDestroyed()) lost = i;
+      }
+      const int before = pool->iTotalObject;
+      engine::SceneObject* o = pool->GetObject();
+      ASSERT_NE(o, nullptr);
+      if (expected) {
+        ASSERT_EQ(o, expected) << "round " << round;
+      } else {
+        const int at = lost >= 0 ? lost : before;
+        ASSERT_EQ(pool->LIST_POOL[static_cast<size_t>(at)], o->handle()) << "round " << round;
+        ASSERT_EQ(pool->iTotalObject, lost >= 0 ? before : before + 1);
+      }
+      if (rng() % 3 == 0) o->transform.SetParent(&holder->transform);  // lent to a zombie
+      o->SetActive(true);
+      // One put away with its holder is free again and may come back while listed.
+      std::erase(inUse, o);
+      inUse.push_back(o);
+      continue;
+    }
+    const size_t k = rng() % inUse.size();
+    engine::SceneObject* o = inUse[k];
+    inUse.erase(inUse.begin() + static_cast<std::ptrdiff_t>(k));
+    switch (what) {
+      case 4:
+      case 5:
+      case 6: o->SetActive(false); break;  // its effect is over
+      case 7: tw.world.Destroy(o); break;  // went down with something
+      case 8:                              // its holder goes away for a while
+        holder->SetActive(false);
+        holder->SetActive(rng() % 2 == 0);
+        break;
+      case 9:
+        o->transform.SetParent(nullptr);
+        o->SetActive(false);
+        break;
+    }
+    if (!holder->activeSelf() && rng() % 4 == 0) holder->SetActive(true);
+    if (rng() % 50 == 0) tw.Frame();  // the destroyed ones go
+  }
 }
 
 TEST_F(ObjectPoolTest, AKeyWithoutAPoolYieldsNone) {

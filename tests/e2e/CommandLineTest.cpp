@@ -98,6 +98,7 @@ TEST_F(CommandLine, EveryBadOptionValueExitsTwoNamingTheOptionAndWhatItTakes) {
       {"--mode fast", "--mode needs release or debug, not 'fast'"},
       {"--screenshot --headless", "--screenshot needs a file name, not '--headless'"},
       {"--mute=yes", "--mute is a flag and takes no value"},
+      {"--vsync maybe", "--vsync needs on or off, not 'maybe'"},
       {"--whatever", "unknown option '--whatever'"},
       {"stray", "unexpected argument 'stray'"},
   };
@@ -163,6 +164,28 @@ TEST_F(CommandLine, AHeadlessRunReportsItsSceneAndLeavesASave) {
   EXPECT_NE(xml.find("<iGem>200</iGem>"), std::string::npos);
   EXPECT_NE(xml.find("<iCurrentDay>-1</iCurrentDay>"), std::string::npos);
   EXPECT_NE(xml.find("<eWeapon>stun_gun</eWeapon>"), std::string::npos);  // every gun bound
+}
+
+// A window on a virtual display: the report says how fast it drew and how much; the
+// second start loads the painted atlas from the cache instead of painting it.
+TEST_F(CommandLine, AWindowedRunReportsItsDrawingAndTheNextStartUsesTheAtlasCache) {
+  if (Shell("command -v xvfb-run").code != 0) GTEST_SKIP() << "no xvfb-run (package xvfb)";
+  const fs::path report = dir / "r.json";
+  const std::string run = "env -u SDL_VIDEODRIVER XDG_CACHE_HOME=" + (dir / "cache").string() +
+                          " timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " + HOLDLINE_BINARY +
+                          " --mute --vsync off --level 1 --frames 120 --report " + report.string() + " " + Dirs();
+  Outcome first = Shell(run);
+  ASSERT_EQ(first.code, 0) << first.out;
+  EXPECT_NE(first.out.find("art: painted"), std::string::npos) << first.out;
+  auto j = Report(report)["render"];
+  ASSERT_TRUE(j.is_object()) << Report(report).dump();
+  EXPECT_GT(j["fps"].get<double>(), 0);
+  EXPECT_GT(j["frames_drawn"].get<int>(), 1);
+  EXPECT_GT(j["sprites_per_frame"].get<double>(), 20) << "a battle draws its field, soldier and HUD";
+  EXPECT_GT(j["batches_per_frame"].get<double>(), 0);
+  Outcome second = Shell(run);
+  ASSERT_EQ(second.code, 0) << second.out;
+  EXPECT_NE(second.out.find("art: loaded"), std::string::npos) << second.out;
 }
 
 TEST_F(CommandLine, AGarbledSaveIsKeptAsideAndANewOneWritten) {

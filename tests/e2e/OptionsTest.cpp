@@ -15,7 +15,7 @@ ParsedOptions Parse(std::vector<const char*> args) {
 
 TEST(Options, ValuesInEitherFormReachTheOptions) {
   ParsedOptions p = Parse({"--level=7", "--difficulty", "nightmare", "--windowed=1600x900", "--seed", "0",
-                           "--frames=12", "--clock", "2024-02-29T23:59", "--autoplay", "--runs=3", "--kit"});
+                           "--frames=12", "--clock", "2024-02-29T23:59", "--autoplay", "--runs=3", "--kit", "--vsync", "off"});
   ASSERT_TRUE(p.ok()) << p.error;
   const Options& o = p.options;
   EXPECT_EQ(o.level, 7);
@@ -27,6 +27,7 @@ TEST(Options, ValuesInEitherFormReachTheOptions) {
   EXPECT_EQ(o.clock, "2024-02-29T23:59");
   EXPECT_TRUE(o.autoplay && o.kit);
   EXPECT_EQ(o.runs, 3);
+  EXPECT_FALSE(o.vsync);
   // Defaults where nothing is given; the last of a repeated option wins.
   ParsedOptions d = Parse({"--level", "2", "--level", "4"});
   ASSERT_TRUE(d.ok()) << d.error;
@@ -35,6 +36,7 @@ TEST(Options, ValuesInEitherFormReachTheOptions) {
   EXPECT_EQ(d.options.frames, -1);
   EXPECT_EQ(d.options.width * 10000 + d.options.height, 1280 * 10000 + 720);
   EXPECT_EQ(d.options.host, "desktop");
+  EXPECT_TRUE(d.options.vsync);
 }
 
 TEST(Options, AUsageErrorComesBackAsOneLine) {

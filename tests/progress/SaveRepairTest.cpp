@@ -173,11 +173,12 @@ TEST_F(SaveRepairTest, ACleanLoadRefreshesTheBackupOnlyWhenItDiffers) {
     ::stat((SavePath() + ".bak").c_str(), &st);
     return st.st_ino;
   };
+  ino_t before = 0;
   StartOn([&] {
     WriteFile(SavePath(), save);
     WriteFile(SavePath() + ".bak", save);
+    before = inode();  // a rewrite renames a new file over it: another inode
   });
-  const auto before = inode();
   // The data manager saves while the catalogs bind; only the load decides the backup.
   EXPECT_EQ(engine::Files::Read(SavePath() + ".bak"), save);
   EXPECT_EQ(inode(), before) << "an unchanged backup is not written again";

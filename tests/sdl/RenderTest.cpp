@@ -169,6 +169,28 @@ TEST_F(SdlRender, SpritePagesFollowTheirVersionAndOrientation) {
   EXPECT_EQ(0, f.CountUnlike(0, 0, 1280, 720, kBg));
 }
 
+// The game frees its atlas pages once uploaded: the texture stays the page.
+TEST_F(SdlRender, ReleasedPagesKeepDrawingAndARepaintIsUploaded) {
+  auto p = Open(1280, 720, true);
+  const engine::Sprite* tone = TwoToneSprite();
+  DrawList list;
+  list.background = kBgColor;
+  list.commands = {Quad(0, 0, 600, 600, Color::White(), tone)};
+  const Frame first = Draw(*p, list);
+  ExpectColor(first, 200, 50, {255, 0, 0});
+  auto& page = engine::SpriteAtlas::Page(tone->page);
+  EXPECT_TRUE(page.pixels.empty()) << "the pixels live on in the texture only";
+  EXPECT_TRUE(Draw(*p, list) == first);
+  EXPECT_EQ(p->lastFrameStats().textureUploads, 0);
+
+  page.pixels.Reset(64 * 64);
+  std::fill(page.pixels.begin(), page.pixels.end(), 0xFF0000FFu);
+  ++page.version;
+  Frame f = Draw(*p, list);
+  ExpectColor(f, 200, 350, {0, 0, 255});
+  EXPECT_TRUE(page.pixels.empty());
+}
+
 TEST_F(SdlRender, ScreenshotIsThePresentedFrameAsPng) {
   auto p = Open();
   auto path = std::filesystem::temp_directory_path() / ("holdline_shot_" + std::to_string(::getpid()) + ".png");

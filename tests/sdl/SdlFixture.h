@@ -110,8 +110,9 @@ class SdlRender : public ::testing::Test {
   void TearDown() override { engine::SpriteAtlas::Clear(); }
 
   // 1280 x 720 unless told: virtual pixels map to window pixels times 2/3.
-  std::unique_ptr<engine::SdlPlatform> Open(int w = 1280, int h = 720) {
+  std::unique_ptr<engine::SdlPlatform> Open(int w = 1280, int h = 720, bool releaseAtlasPixels = false) {
     engine::SdlConfig cfg;
+    cfg.releaseAtlasPixels = releaseAtlasPixels;
     cfg.width = w;
     cfg.height = h;
     cfg.offscreen = true;

@@ -7,6 +7,7 @@
 #include "shell/Note.h"
 #include "shell/Rate.h"
 #include "shell/Setting.h"
+#include "engine/AppPaths.h"
 #include "engine/Language.h"
 #include "engine/Window.h"
 
@@ -331,7 +332,30 @@ TEST(SettingPopup, EveryTextOfTheSettingsAndPausePopupsHasAnEnglishTranslation) 
       EXPECT_TRUE(Language::HasTranslation(t->text.c_str())) << t->gameObject()->name << ": " << t->text;
     }
   }
-  for (const char* made : {"音乐 关", "音效 关", "全屏 开", "震屏 关", "后台暂停 关", "波: ", "版本 "})
+  for (const char* made : {"音乐 关", "音效 关", "全屏 开", "震屏 关", "后台暂停 关", "波: {}/{}", "版本 {}"})
     EXPECT_TRUE(Language::HasTranslation(made)) << made;
   Language::Use("zh");
+}
+
+// Popups are built once, before the player picks a language in the settings: the texts
+// they put together from pieces must follow the choice when shown again.
+TEST(SettingPopup, TextsPutTogetherFollowALanguageChosenInTheSettings) {
+  MenuGame g;
+  Text* version = g.InPopup<Text>(POP_UP::setting, "txtVersion");
+  Text* pack = g.InPopup<Text>(POP_UP::video_reward, "buWacthAds1/Title");
+  Text* items = g.InPopup<Text>(POP_UP::video_reward, "buWacthAds2/Items");
+  ASSERT_TRUE(version && pack && items);
+  const std::string chineseItems = items->text;
+  g.Show(POP_UP::setting);
+  ASSERT_TRUE(g.TapIn(POP_UP::setting, "buEnglish"));
+  EXPECT_EQ(version->Shown(), "Version " + AppPaths::Version());
+  ASSERT_TRUE(g.TapIn(POP_UP::setting, "buClose"));
+  g.Show(POP_UP::video_reward);
+  EXPECT_EQ(pack->Shown(), "Pack 1");
+  EXPECT_EQ(items->Shown(), "Gas bomb\nIce bomb");
+  Language::Use("zh");
+  g.ui->HideAll();
+  g.Show(POP_UP::video_reward);
+  EXPECT_EQ(pack->Shown(), "礼包 1");
+  EXPECT_EQ(items->Shown(), chineseItems);
 }

@@ -1,0 +1,136 @@
+// Drawing a busy nightmare battle (bench/BusyBattle.h). In any run: collecting the
+// draw list beside the battle's own update, the reference. Under a display (bench/render
+// starts Xvfb and runs this once per SDL_RENDER_DRIVER): whole window frames through
+// the SDL back end, then SDL's testsprite2 drawing as many sprites in the same window
+// size in the same run; the counters give both frame rates and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "BusyBattle.h"
+#include "engine/sdl/SdlPlatform.h"
+
+namespace {
+
+const bool kPaintArt = (testkit::PaintArtInTests() = std::getenv("DISPLAY") != nullptr);
+
+benchkit::BusyBattle& Battle() {
+  static auto* battle = new benchkit::BusyBattle();  // lives to the end: teardown is not measured
+  return *battle;
+}
+
+// testsprite2's frame rate for `sprites` sprites in a width x height window, with the
+// renderer SDL_RENDER_DRIVER names; 0 when it cannot run. It never ends by itself and
+// prints its rate every 5 s: it runs 17 s, and the first figure (start-up) is left out.
+double TestSpriteFps(int sprites, int width, int height) {
+  const char* dir = std::getenv("HOLDLINE_TESTSPRITE_DIR");
+  const std::string folder = dir && *dir ? dir : "/usr/libexec/installed-tests/SDL2";
+  // It reads icon.bmp from the folder it runs in; SIGTERM reaches it as a quit.
+  const std::string cmd = "cd '" + folder + "' && timeout -s TERM 17 ./testsprite2 --geometry " +
+                          std::to_string(width) + "x" + std::to_string(height) + " " + std::to_string(sprites) +
+                          " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return 0;
+  double sum = 0;
+  int n = 0, seen = 0;
+  char line[512];
+  while (std::fgets(line, sizeof line, p)) {
+    double v = 0;
+    const char* at = std::strstr(line, "INFO: ");
+    if (at && std::sscanf(at + 6, "%lf frames per second", &v) == 1 && seen++ > 0) {
+      sum += v;
+      ++n;
+    }
+  }
+  pclose(p);
+  return n > 0 ? sum / n : 0;
+}
+
+}  // namespace
+
+// The reference: one step of the battle itself.
+void BM_BattleUpdate(benchmark::State& state) {
+  auto& battle = Battle();
+  for (auto _ : state) battle.Step();
+}
+BENCHMARK(BM_BattleUpdate)->Unit(benchmark::kMicrosecond);
+
+// Collecting what a frame of the same battle draws (world, HUD, pointer).
+void BM_DrawCollection(benchmark::State& state) {
+  auto& battle = Battle();
+  engine::DrawList list;
+  size_t commands = 0;
+  for (auto _ : state) {
+    battle.game.world.CollectDraw(list);
+    commands = list.commands.size();
+    benchmark::ClobberMemory();
+  }
+  state.counters["commands"] = static_cast<double>(commands);
+}
+BENCHMARK(BM_DrawCollection)->Unit(benchmark::kMicrosecond);
+
+// Whole frames in a 1280 x 720 window, vsync off: a step, the draw list, drawing and
+// presenting it. Then testsprite2 with the same number of sprites a frame.
+void BM_WindowFrame(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display: run under xvfb-run (bench/render does)");
+    return;
+  }
+  auto& battle = Battle();
+  constexpr int kWidth = 1280, kHeight = 720;
+  engine::SdlConfig cfg;
+  cfg.width = kWidth;
+  cfg.height = kHeight;
+  cfg.vsync = false;
+  cfg.audio = false;
+  cfg.requireWindow = true;
+  engine::SdlPlatform window(cfg);
+  if (!window.ok()) {
+    state.SkipWithError(window.error().c_str());
+    return;
+  }
+  engine::DrawList list;
+  battle.game.world.SetScreenSize(kWidth, kHeight);
+  std::vector<engine::InputEvent> events;
+  for (int i = 0; i < 30; ++i) {  // textures uploaded, glyphs cached
+    window.PollEvents(events);
+    battle.Step();
+    battle.game.world.CollectDraw(list);
+    window.Present(list);
+  }
+  double quads = 0, batches = 0, uploads = 0;
+  int64_t frames = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    window.PollEvents(events);
+    events.clear();
+    battle.Step();
+    battle.game.world.CollectDraw(list);
+    window.Present(list);
+    const auto& s = window.lastFrameStats();
+    quads += s.quads;
+    batches += s.geometryCalls;
+    uploads += s.textureUploads;
+    ++frames;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double n = static_cast<double>(std::max<int64_t>(frames, 1));
+  const double fps = n / seconds;
+  const int sprites = static_cast<int>(quads / n + 0.5);
+  state.SetLabel(window.rendererName());
+  state.counters["fps"] = fps;
+  state.counters["sprites_per_frame"] = sprites;
+  state.counters["batches_per_frame"] = batches / n;
+  state.counters["uploads_per_frame"] = uploads / n;
+  const double reference = TestSpriteFps(sprites, kWidth, kHeight);
+  state.counters["testsprite2_fps"] = reference;
+  state.counters["ratio"] = reference > 0 ? fps / reference : 0;
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+BENCHMARK_MAIN();
