@@ -3,12 +3,15 @@
 // The zombies stand on the same field whatever their number, so a landing finds ten
 // times as many around it at 3,000: the cost per zombie should stay flat.
 //
-// BM_Reference is a fixed piece of arithmetic run in the same process: it tells a
-// slow (or busy) machine from a slow frame when figures of two runs are compared.
+// BM_Reference is a fixed piece of arithmetic and BM_ReferenceMemory a fixed walk
+// through memory, run in the same process: they tell a slow (or busy) machine from a
+// slow frame when figures of two runs are compared.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "battle/Bullet.h"
@@ -127,6 +130,23 @@ void BM_Reference(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Reference)->Unit(benchmark::kMillisecond);
+
+// 20,000 dependent reads at random places of 64 MB: what a miss costs on this machine
+// now (the frames at 3,000 zombies are bound by it; other programs' use of the shared
+// cache moves it from run to run).
+void BM_ReferenceMemory(benchmark::State& state) {
+  constexpr uint32_t kSlots = 16u << 20;  // 4 bytes each
+  std::vector<uint32_t> next(kSlots);
+  for (uint32_t i = 0; i < kSlots; ++i) next[i] = i;
+  std::mt19937 rng(1);
+  for (uint32_t i = kSlots - 1; i > 0; --i) std::swap(next[i], next[rng() % i]);  // one cycle through all
+  uint32_t at = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 20000; ++i) at = next[at];
+    benchmark::DoNotOptimize(at);
+  }
+}
+BENCHMARK(BM_ReferenceMemory)->Unit(benchmark::kMillisecond);
 
 // The battle goes before the program's statics (the shared resources it uses).
 int main(int argc, char** argv) {
