@@ -314,6 +314,14 @@ void MeasureTrim(const engine::AtlasPage& page, const Placement& pl, const Paint
     y1 = r;
   }
   if (x1 < 0) return;  // nothing painted: drawn as it is
+  if (x0 == 0 && y0 == 0 && x1 == p.width - 1 && y1 == p.height - 1) {
+    bool opaque = true;
+    for (int r = 0; r < p.height && opaque; ++r) {
+      const uint32_t* row = px + static_cast<size_t>(pl.y + r) * W + static_cast<size_t>(pl.x);
+      for (int c = 0; c < p.width && opaque; ++c) opaque = (row[c] >> 24) == 255;
+    }
+    sprite.opaque = opaque;
+  }
   auto keep = [](int transparent) { return static_cast<float>(std::max(0, transparent - 1)); };
   sprite.trim[0] = keep(x0);
   sprite.trim[1] = keep(p.height - 1 - y1);
@@ -392,7 +400,7 @@ void PaintAll() {
 }
 
 // Bumped when the cache file's meaning changes without the program changing.
-constexpr int kCacheFormat = 1;
+constexpr int kCacheFormat = 2;
 constexpr float kScale = 1.0f;
 
 std::string CacheKey() {

@@ -49,8 +49,10 @@ std::string HeaderBody(const std::string& key, const Contents& c, const std::vec
     Put<uint64_t>(h, pageHashes[i]);
   }
   Put<uint32_t>(h, static_cast<uint32_t>(c.sprites.size()));
-  for (const Sprite* s : c.sprites)
+  for (const Sprite* s : c.sprites) {
     for (float t : s->trim) Put<float>(h, t);
+    Put<float>(h, s->opaque ? 1.0f : 0.0f);
+  }
   return h;
 }
 
@@ -158,13 +160,18 @@ std::shared_ptr<Reader> Open(const std::string& path, const std::string& key, co
     r->hashes_.push_back(Get<uint64_t>(header, at));
   }
   if (Get<uint32_t>(header, at) != contents.sprites.size()) return fail("another number of sprites");
-  std::vector<float> trims(contents.sprites.size() * 4);
-  for (float& t : trims) {
-    t = Get<float>(header, at);
-    if (!(t >= 0 && t < 65536)) return fail("a trim out of range");
+  // Per sprite its four trims and whether it is opaque (0 or 1).
+  constexpr size_t kPerSprite = 5;
+  std::vector<float> trims(contents.sprites.size() * kPerSprite);
+  for (size_t i = 0; i < trims.size(); ++i) {
+    const float t = trims[i] = Get<float>(header, at);
+    const bool flag = i % kPerSprite == 4;
+    if (flag ? !(t == 0 || t == 1) : !(t >= 0 && t < 65536)) return fail("a trim out of range");
   }
-  for (size_t i = 0; i < contents.sprites.size(); ++i)
-    for (int k = 0; k < 4; ++k) contents.sprites[i]->trim[k] = trims[i * 4 + static_cast<size_t>(k)];
+  for (size_t i = 0; i < contents.sprites.size(); ++i) {
+    for (size_t k = 0; k < 4; ++k) contents.sprites[i]->trim[k] = trims[i * kPerSprite + k];
+    contents.sprites[i]->opaque = trims[i * kPerSprite + 4] == 1;
+  }
   r->pages_ = contents.pages;
   return r;
 }

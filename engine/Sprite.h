@@ -70,6 +70,9 @@ struct Sprite {
   // drawing leaves out: less to fill. Zero until painted; sizes and pivots keep the
   // whole rectangle.
   float trim[4] = {0, 0, 0, 0};
+  // Every pixel of the rectangle is opaque: with an opaque colour it is drawn without
+  // blending. False until painted.
+  bool opaque = false;
   float WorldWidth() const { return w / pixelsPerUnit; }
   float WorldHeight() const { return h / pixelsPerUnit; }
 };

@@ -129,10 +129,11 @@ SDL_Texture* SdlDraw::TextureForPage(int index) {
   return t.texture;
 }
 
-void SdlDraw::Use(SDL_Texture* texture) {
-  if (texture == batchTexture_) return;
+void SdlDraw::Use(SDL_Texture* texture, bool opaque) {
+  if (texture == batchTexture_ && opaque == batchOpaque_) return;
   Flush();
   batchTexture_ = texture;
+  batchOpaque_ = opaque;
 }
 
 void SdlDraw::PushRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
@@ -149,6 +150,8 @@ void SdlDraw::PushRect(float x0, float y0, float x1, float y1, float u0, float v
 void SdlDraw::Flush() {
   if (vertices_.empty()) return;
   if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, blend_);
+  // SDL takes the texture's blend mode when the geometry is queued.
+  if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchOpaque_ ? SDL_BLENDMODE_NONE : blend_);
   SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
   ++stats_.geometryCalls;
@@ -210,7 +213,9 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
       v0 = c.v0 / t.height;
       v1 = c.v1 / t.height;
     }
-    Use(tex);
+    // An opaque picture in an opaque colour needs no blending (the software renderer
+    // then copies instead of blending every pixel).
+    Use(tex, tex && s->opaque && c.color.a >= 1);
     SDL_Color col = VertexColor(c.color);
     // Corners come bottom-left, bottom-right, top-right, top-left; page rows grow down.
     // They go out from the top-left clockwise: the software renderer then recognises

@@ -40,7 +40,8 @@ class SdlDraw {
 
   // Used by the text layout: quads into the current batch. A null texture batches
   // solid (untextured) quads.
-  void Use(SDL_Texture* texture);
+  // opaque: the quads cover their pixels wholly and go without blending.
+  void Use(SDL_Texture* texture, bool opaque = false);
   void PushRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color c);
   void Flush();
   SDL_Color VertexColor(const Color& c) const;
@@ -79,6 +80,7 @@ class SdlDraw {
   SDL_Rect viewportRect_{};
 
   SDL_Texture* batchTexture_ = nullptr;
+  bool batchOpaque_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int currentClip_ = -2;

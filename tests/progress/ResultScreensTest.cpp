@@ -52,8 +52,8 @@ TEST(ResultScreens, WinningCountsTheStarsInRealTimeThenOffersTheGems) {
     VictoryReward* r = g.RewardPopup();
     EXPECT_EQ(r->REWARD, g.RewardOf(REWARD::victory_gem_normal));
     EXPECT_EQ(g.results.rewards, std::vector<REWARD>{REWARD::victory_gem_normal});
-    // The line is untouched: the whole 140 of a normal victory.
-    EXPECT_EQ(r->txtContent->text, "获得 +140 宝石! ");
+    // The line is untouched: the whole of a normal victory.
+    EXPECT_EQ(r->txtContent->text, "获得 +" + std::to_string(r->REWARD->iValue) + " 宝石! ");
     EXPECT_EQ(g.Visible(r->buX2Gem), ads);
     EXPECT_TRUE(g.Visible(r->imaIcon));
     EXPECT_FALSE(r->bX2Gem);
@@ -122,36 +122,35 @@ TEST(ResultScreens, ContinueActsOnlyOnceTheCountIsOver) {
 }
 
 TEST(ResultScreens, ReceivePaysTheVictoryGemsOnceOrAfterTheVideoTwice) {
-  struct Case {
-    bool watch;
-    int gems;
-    const char* text;
-  } cases[] = {{false, 70, "获得 +70 宝石! "}, {true, 140, "获得 +140 宝石! "}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.watch ? "doubled" : "once");
+  // Half the line is left: a normal victory pays half its gems, or all of them after
+  // the video.
+  for (bool watch : {false, true}) {
+    SCOPED_TRACE(watch ? "doubled" : "once");
     ResultGame g;
+    const int half = g.RewardOf(REWARD::victory_gem_normal)->iValue / 2;
+    const int gems = watch ? 2 * half : half;
+    auto text = [](int n) { return "获得 +" + std::to_string(n) + " 宝石! "; };
     g.UseAdsManager(true);
     g.StartLevel(1, DIFFICUFT::normal);
-    // Half the line is gone: a normal victory pays half of its 140.
     DefenseSystems& line = Soldier::Instance->DEFENSE_MANAGER;
     line.Reduce(line.fTotalDefense / 2);
     ASSERT_FLOAT_EQ(line.GetFactorDefense(), 0.5f);
     g.WinNow();
     g.WaitForReward();
     VictoryReward* r = g.RewardPopup();
-    EXPECT_EQ(r->txtContent->text, "获得 +70 宝石! ");
+    EXPECT_EQ(r->txtContent->text, text(half));
     const int before = g.Record().iGem;
 
-    if (c.watch) {
+    if (watch) {
       g.host.calls.clear();
       g.Click(r->buX2Gem);
       EXPECT_EQ(g.host.calls, std::vector<std::string>{"ShowAD_JL"});
-      EXPECT_EQ(r->txtContent->text, "获得 +70 宝石! ") << "nothing until the host reports the video";
+      EXPECT_EQ(r->txtContent->text, text(half)) << "nothing until the host reports the video";
       g.world.SendMessage("ADSS", "RVCallBack", "");
       EXPECT_FALSE(g.Visible(r->buX2Gem));
       EXPECT_TRUE(r->bX2Gem);
     }
-    EXPECT_EQ(r->txtContent->text, c.text);
+    EXPECT_EQ(r->txtContent->text, text(gems));
 
     // A tap the tutorial does not allow is ignored.
     SetTutorialInputTest([] { return false; });
@@ -165,7 +164,7 @@ TEST(ResultScreens, ReceivePaysTheVictoryGemsOnceOrAfterTheVideoTwice) {
     g.Click(r->buReceive);
     EXPECT_FALSE(g.Shows(POP_UP::reward));
     EXPECT_TRUE(g.Shows(POP_UP::victory));
-    EXPECT_EQ(g.Record().iGem - before, c.gems);
+    EXPECT_EQ(g.Record().iGem - before, gems);
     EXPECT_EQ(g.SavedRecord().iGem, g.Record().iGem);
     EXPECT_EQ(g.Played("ui_purchase"), 1);
     EXPECT_EQ(g.Played("ui_click_next"), 1);

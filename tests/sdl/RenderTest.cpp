@@ -191,6 +191,29 @@ TEST_F(SdlRender, ReleasedPagesKeepDrawingAndARepaintIsUploaded) {
   EXPECT_TRUE(page.pixels.empty());
 }
 
+// Opaque pictures go without blending, unless their colour fades them.
+TEST_F(SdlRender, AnOpaqueSpriteCoversAndAFadedOneStillBlends) {
+  auto p = Open();
+  int page = engine::SpriteAtlas::AddPage(16, 16);
+  auto& pg = engine::SpriteAtlas::Page(page);
+  std::fill(pg.pixels.begin(), pg.pixels.end(), 0xFFFF0000u);
+  ++pg.version;
+  engine::Sprite red;
+  red.name = "red";
+  red.page = page;
+  red.w = red.h = 16;
+  red.opaque = true;
+  const engine::Sprite* s = engine::SpriteAtlas::AddSprite(red);
+  DrawList list;
+  list.background = kBgColor;
+  list.commands = {Quad(0, 0, 1920, 1080, Color(0, 1, 0, 1)), Quad(0, 0, 600, 600, Color::White(), s),
+                   Quad(900, 0, 1500, 600, Color(1, 1, 1, 0.5f), s)};
+  Frame f = Draw(*p, list);
+  ExpectColor(f, 200, 200, {255, 0, 0});
+  ExpectColor(f, 800, 200, {128, 128, 0}, 4);
+  ExpectColor(f, 1100, 600, {0, 255, 0});
+}
+
 TEST_F(SdlRender, ScreenshotIsThePresentedFrameAsPng) {
   auto p = Open();
   auto path = std::filesystem::temp_directory_path() / ("holdline_shot_" + std::to_string(::getpid()) + ".png");

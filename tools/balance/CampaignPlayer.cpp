@@ -16,6 +16,7 @@
 #include "progress/MainCode_Upgrade.h"
 #include "progress/MainCode_Weapon.h"
 #include "progress/TheDataManager.h"
+#include "progress/TheUpgradeManager.h"
 #include "progress/TheWeaponManager.h"
 #include "progress/TrackDefense.h"
 #include "progress/TrackSupport.h"
@@ -64,7 +65,8 @@ constexpr Reserve kSupportReserve[] = {{TheEnumManager::SUPPORT::grenade, 5},
                                        {TheEnumManager::SUPPORT::big_bomb, 1},
                                        {TheEnumManager::SUPPORT::freeze, 1},
                                        {TheEnumManager::SUPPORT::poison, 1}};
-float Worth(const GunData* g) { return Worth(g, g->DATA().eLevel); }
+// What a gun can become: the player buys, equips and levels up guns by this.
+float Potential(const GunData* g) { return Worth(g, TheEnumManager::ITEM_LEVEL::level_7); }
 
 // Calendar day `day` after the campaign's first, at noon.
 engine::LocalDateTime DayOfCampaign(int day) {
@@ -157,11 +159,11 @@ class Visit {
     for (;;) {
       float bestOwned = 0;
       for (TrackWeapon* t : guns.LIST_TRACK)
-        if (t->GUN_DATA->bUNLOCKED()) bestOwned = std::max(bestOwned, Worth(t->GUN_DATA));
+        if (t->GUN_DATA->bUNLOCKED()) bestOwned = std::max(bestOwned, Potential(t->GUN_DATA));
       TrackWeapon* next = nullptr;
       for (TrackWeapon* t : guns.LIST_TRACK) {
         GunData* g = t->GUN_DATA;
-        if (g->bUNLOCKED() || g->iPriceToUnlock > gems() || Worth(g) <= bestOwned) continue;
+        if (g->bUNLOCKED() || g->iPriceToUnlock > gems() || Potential(g) <= bestOwned) continue;
         if (!next || g->iPriceToUnlock < next->GUN_DATA->iPriceToUnlock) next = t;
       }
       if (!next) break;
@@ -173,14 +175,16 @@ class Visit {
     for (TrackDefense* t : lines.LIST_TRACK) {
       DefenseData* d = t->DEFENSE_DATA;
       if (!d->bUNLOCKED() && !d->bIsOnlyCoinUnlock && d->iPriteToUnlock <= gems() / 2) t->UnlockNow();
-      if (d->bUNLOCKED() && !d->DATA().bEquiped && t->buEquip) t->buEquip->Click();
+      if (d->bUNLOCKED() && !d->DATA().bEquiped && t->buEquip) t->SetButton(t->buEquip);
     }
     Seconds(0.1);
     EquipBestGuns();
 
+    // Strongest first by what each is worth at its top level: the player invests
+    // in the best gun it owns, not in the one it happens to have upgraded most.
     auto equipped = [] {
       std::vector<GunData*> list = TheWeaponManager::Instance->LIST_EQUIPED_WEAPON;
-      std::sort(list.begin(), list.end(), [](GunData* a, GunData* b) { return Worth(a) > Worth(b); });
+      std::sort(list.begin(), list.end(), [](GunData* a, GunData* b) { return Potential(a) > Potential(b); });
       return list;
     };
     auto trackOf = [&](GunData* g) -> TrackWeapon* {
@@ -188,10 +192,13 @@ class Visit {
         if (t->GUN_DATA == g) return t;
       return nullptr;
     };
-    // Rounds first, up to half a load for each equipped gun, strongest first.
-    auto buyRounds = [&](float share) {
+    // Rounds first: the strongest gun's, then some for the others.
+    auto buyRounds = [&](float mainShare, float otherShare) {
+      bool first = true;
       for (GunData* g : equipped()) {
         if (g->DATA().bIsDefaultGun) continue;
+        const float share = first ? mainShare : otherShare;
+        first = false;
         TrackWeapon* t = trackOf(g);
         if (!t) continue;
         guns.ShowTrack(t);
@@ -203,7 +210,7 @@ class Visit {
         }
       }
     };
-    buyRounds(0.5f);
+    buyRounds(1.0f, 0.25f);
     // A few supports.
     auto& supports = armory->m_MainPanelSupport;
     for (Reserve r : kSupportReserve)
@@ -217,12 +224,18 @@ class Visit {
           if (data->DATA().iCurrentValue == before) break;
         }
       }
-    // Then levels, the cheapest next one of an equipped gun or line.
+    // Then levels, the cheapest next one of the strongest gun, the Colt (what is
+    // left when rounds run out) or a line.
     for (;;) {
       int price = 0;
       TrackWeapon* gunTrack = nullptr;
       TrackDefense* lineTrack = nullptr;
-      for (GunData* g : equipped()) {
+      // The strongest gun with levels to go, and the Colt.
+      std::vector<GunData*> upgraded;
+      for (GunData* g : equipped())
+        if (g->DATA().bIsDefaultGun || (upgraded.empty() && g->DATA().eLevel != ITEM_LEVEL::level_7))
+          upgraded.push_back(g);
+      for (GunData* g : upgraded) {
         const int p = g->GetPriceToUpgrade(g->DATA().eLevel);
         if (g->DATA().eLevel == ITEM_LEVEL::level_7 || p <= 0 || p > gems()) continue;
         if (!gunTrack && !lineTrack ? true : p < price) gunTrack = trackOf(g), lineTrack = nullptr, price = p;
@@ -246,17 +259,17 @@ class Visit {
       }
       if (gems() == before) break;
     }
-    buyRounds(1.0f);
+    buyRounds(1.0f, 1.0f);
   }
 
-  // The Colt and the strongest owned guns, as many as there are slots.
+  // The Colt and the owned guns with the most potential, as many as there are slots.
   void EquipBestGuns() {
     MainCode_Weapon* armory = MainCode_Weapon::Instance;
     auto& slots = armory->m_mainEquitpedWeapon;
     std::vector<GunData*> owned;
     for (TrackWeapon* t : armory->m_MainPanelWeapon.LIST_TRACK)
       if (t->GUN_DATA->bUNLOCKED() && !t->GUN_DATA->DATA().bIsDefaultGun) owned.push_back(t->GUN_DATA);
-    std::sort(owned.begin(), owned.end(), [](GunData* a, GunData* b) { return Worth(a) > Worth(b); });
+    std::sort(owned.begin(), owned.end(), [](GunData* a, GunData* b) { return Potential(a) > Potential(b); });
     const size_t room = slots.LIST_BUTTON_WEAPON_EQUITPED.empty() ? 0 : slots.LIST_BUTTON_WEAPON_EQUITPED.size() - 1;
     if (owned.size() > room) owned.resize(room);
     for (auto& slot : slots.LIST_BUTTON_WEAPON_EQUITPED)
@@ -266,7 +279,7 @@ class Visit {
     for (TrackWeapon* t : armory->m_MainPanelWeapon.LIST_TRACK)
       if (std::find(owned.begin(), owned.end(), t->GUN_DATA) != owned.end() && !t->GUN_DATA->DATA().bEquiped &&
           t->buEquip)
-        t->buEquip->Click();
+        t->SetButton(t->buEquip);
     Seconds(0.1);
   }
 
@@ -279,8 +292,8 @@ class Visit {
     world_.FindObjectsOfType(buttons);
     for (UP kind : kBoardOrder)
       for (ButtonUpgrade* b : buttons) {
-        if (b->eUpgrade != kind || !b->DATA || b->DATA->bEQUIPED() || b->DATA->iStar > MainCode_Upgrade::FreeStars())
-          continue;
+        UpgradeData* u = TheUpgradeManager::Instance->GetUpgrade(kind);
+        if (b->eUpgrade != kind || !u || u->bEQUIPED() || u->iStar > MainCode_Upgrade::FreeStars()) continue;
         board->m_BoardInfo.Show(b);
         board->m_BoardInfo.SetButton(board->m_BoardInfo.buUpgrade);
       }
@@ -292,6 +305,25 @@ class Visit {
   engine::Runner runner_;
   DesktopHost desktop_;
 };
+
+// The guns taken into battle with their levels and rounds, the lines standing, and
+// the count of upgrades bought.
+std::string KitOf() {
+  std::string kit;
+  TheWeaponManager* wm = TheWeaponManager::Instance;
+  for (GunData* g : wm->LIST_EQUIPED_WEAPON) {
+    kit += std::string(EnumName(g->DATA().eWeapon)) + ":" + std::to_string(static_cast<int>(g->DATA().eLevel) + 1);
+    if (!g->DATA().bIsDefaultGun) kit += "/" + std::to_string(g->DATA().iCurrentAmmo);
+    kit += " ";
+  }
+  kit += "|";
+  for (DefenseData* d : wm->LIST_DEFENSE)
+    if (d->bUNLOCKED() && d->DATA().bEquiped)
+      kit += " " + std::string(EnumName(d->DATA().eDefense)) + ":" + std::to_string(static_cast<int>(d->DATA().eLevel) + 1);
+  int upgrades = 0;
+  for (UP kind : kBoardOrder) upgrades += TheUpgradeManager::IsEquiped(kind);
+  return kit + " | " + std::to_string(upgrades) + " upgrades";
+}
 
 struct Progress {
   int battles = 0;
@@ -326,6 +358,7 @@ std::vector<LevelVisit> PlayCampaign(engine::Platform& platform, const CampaignO
           visit.Board();
           visit.Armory();
           visit.Open(SCENE::LevelSelection);
+          if (attempt == 1) v.kit = KitOf();
         }
         AutoplayOptions a;
         a.level = level;
@@ -339,6 +372,7 @@ std::vector<LevelVisit> PlayCampaign(engine::Platform& platform, const CampaignO
         if (attempt == 1) {
           v.firstTryWon = r.result == "victory";
           v.firstBattleSeconds = r.battleSeconds;
+          v.firstDefenseLeft = r.defenseTotal > 0 ? r.defenseLeft / r.defenseTotal : 0;
         }
         if (r.result == "victory") {
           v.won = true;

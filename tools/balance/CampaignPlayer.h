@@ -9,6 +9,7 @@
 // The game keeps its state in process-wide singletons, so one process plays one
 // campaign at a time (holdline-balance runs each seed in a child process).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -33,7 +34,9 @@ struct LevelVisit {
   int gemsOnArrival = 0;  // before the first try's shopping
   int starsOnArrival = 0;
   double firstBattleSeconds = 0;
+  double firstDefenseLeft = 0;  // share of the line left after the first try
   int videosWatched = 0;  // paid videos before the first try of this level
+  std::string kit;        // what the first try took into battle: "gun:level ... | line:level ... | upgrades"
 };
 
 // Every level up to lastLevel on every difficulty up to the track (a higher

@@ -25,7 +25,9 @@ std::string VisitLine(const LevelVisit& v) {
                         {"gems", v.gemsOnArrival},
                         {"stars", v.starsOnArrival},
                         {"seconds", v.firstBattleSeconds},
-                        {"videos", v.videosWatched}}
+                        {"defense", v.firstDefenseLeft},
+                        {"videos", v.videosWatched},
+                        {"kit", v.kit}}
       .dump();
 }
 
@@ -41,7 +43,9 @@ bool ParseVisitLine(const std::string& line, LevelVisit& v) {
     v.gemsOnArrival = j.at("gems").get<int>();
     v.starsOnArrival = j.at("stars").get<int>();
     v.firstBattleSeconds = j.at("seconds").get<double>();
+    v.firstDefenseLeft = j.value("defense", 0.0);
     v.videosWatched = j.at("videos").get<int>();
+    v.kit = j.value("kit", "");
   } catch (const nlohmann::json::exception&) {
     return false;
   }

@@ -67,7 +67,8 @@ std::vector<int> WavesOfLevels() {
   return waves;
 }
 
-int RunCampaignTable(int seeds, int jobs, int to, const std::string& contentDir, const std::string& plot, bool json) {
+int RunCampaignTable(int seeds, int jobs, int to, const std::string& contentDir, const std::string& plot,
+                     const std::string& visitsPath, bool json) {
   std::vector<balance::CampaignJob> list;
   for (int track = 0; track < 3; ++track)
     for (int s = 1; s <= seeds; ++s) list.push_back({track, static_cast<uint64_t>(s)});
@@ -88,6 +89,18 @@ int RunCampaignTable(int seeds, int jobs, int to, const std::string& contentDir,
   const std::vector<balance::LevelSummary> rows = balance::Summarize(campaigns, tracks);
   std::fprintf(stderr, "%zu campaigns (%d seeds a difficulty), levels 1-%d, %d jobs, %.0f s\n", list.size(), seeds, to,
                jobs, wall);
+  if (!visitsPath.empty()) {
+    FILE* f = std::fopen(visitsPath.c_str(), "w");
+    if (!f) {
+      std::fprintf(stderr, "holdline-balance: cannot write %s\n", visitsPath.c_str());
+      return 1;
+    }
+    for (size_t i = 0; i < list.size(); ++i)
+      for (const balance::LevelVisit& v : campaigns[i])
+        std::fprintf(f, "{\"track\": %d, \"seed\": %llu, \"visit\": %s}\n", list[i].track,
+                     static_cast<unsigned long long>(list[i].seed), balance::VisitLine(v).c_str());
+    std::fclose(f);
+  }
   const std::vector<int> waves = WavesOfLevels();
   if (!plot.empty() && !balance::PlotWinRates(rows, waves, plot, error)) {
     std::fprintf(stderr, "holdline-balance: %s\n", error.c_str());
@@ -117,7 +130,7 @@ int main(int argc, char** argv) {
   bool json = false, help = false, campaign = false, playCampaign = false;
   int seeds = 16, jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), track = 0;
   long long seed = 1;
-  std::string contentDir, plot;
+  std::string contentDir, plot, visitsPath;
   cli::CommandLine line("holdline-balance",
                         "Plays every level on every difficulty with the autoplay bot, the bot owning what a player "
                         "would plausibly own by then, and prints win rate, defense left and battle length.");
@@ -137,6 +150,7 @@ int main(int argc, char** argv) {
   line.Value("--jobs", jobs, "J", cli::NumberRange(1, 1024), "campaigns played at once, default one per core",
              cli::WholeNumber(1, 1024));
   line.Path("--plot", plot, "FILE", "with --campaign, also draw the win rates as this PNG");
+  line.Path("--visits", visitsPath, "FILE", "with --campaign, also write every level visit of every campaign as JSON lines");
   line.Flag("--play-campaign", playCampaign, "play one campaign (of --track and --seed) and print its visits as JSON lines");
   line.Value("--track", track, "D", cli::NumberRange(0, 2), "with --play-campaign: 0 easy, 1 normal, 2 nightmare",
              cli::WholeNumber(0, 2));
@@ -174,7 +188,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (playCampaign) return PlayOneCampaign(track, static_cast<uint64_t>(seed), to);
-  if (campaign) return RunCampaignTable(seeds, jobs, to, contentDir, plot, json);
+  if (campaign) return RunCampaignTable(seeds, jobs, to, contentDir, plot, visitsPath, json);
   auto dir = std::filesystem::temp_directory_path() / ("holdline-balance-" + std::to_string(::getpid()));
   engine::HeadlessPlatform platform;
   platform.audio().record = false;
