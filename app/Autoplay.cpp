@@ -117,7 +117,8 @@ void Bot::Think(World& w, std::vector<InputEvent>& ev) {
     case Phase::Fighting: {
       if (!game) return;
       if (game->eGameStatus == GAME_STATUS::victory || game->eGameStatus == GAME_STATUS::gameover ||
-          (game->eGameStatus == GAME_STATUS::pause && ui && (ui->isShowing(PopupId::victory) || ui->isShowing(PopupId::gameover)))) {
+          (game->eGameStatus == GAME_STATUS::pause && ui &&
+           (ui->isShowing(PopupId::victory) || ui->isShowing(PopupId::gameover)))) {
         if (holding_) Release(w, holdAt_, ev);
         holding_ = false;
         won_ = game->eGameStatus == GAME_STATUS::victory || (ui && ui->isShowing(PopupId::victory));
@@ -148,8 +149,7 @@ void Bot::Think(World& w, std::vector<InputEvent>& ev) {
       if (sawReward_ || waited > 15) phase_ = Phase::Done;
       return;
     }
-    case Phase::Done:
-      return;
+    case Phase::Done: return;
   }
 }
 
@@ -252,7 +252,9 @@ void Bot::Fight(World& w, std::vector<InputEvent>& ev) {
   idleFrames_ = 0;
   Vector3 c = target->_tranOfCenter->GetPosition();
   // Lead a walker by the bullet's flight.
-  float lead = target->eStatus == TheEnumManager::ZOMBIE_STATUS::moving && !target->IsFlying() ? target->fCURRENT_SPEED() * 0.2f : 0;
+  float lead = target->eStatus == TheEnumManager::ZOMBIE_STATUS::moving && !target->IsFlying()
+                   ? target->fCURRENT_SPEED() * 0.2f
+                   : 0;
   Vector2 aim{std::max(c.x - lead, -5.8f), c.y};
   holdAt_ = VirtualOf(aim);
   if (!holding_) {
@@ -266,9 +268,15 @@ void Bot::Fight(World& w, std::vector<InputEvent>& ev) {
 // ---------------------------------------------------------------- runs
 
 nlohmann::json AutoplayResult::ToJson() const {
-  return {{"result", result},         {"battle_seconds", battleSeconds}, {"defense_left", defenseLeft},
-          {"defense_total", defenseTotal}, {"zombies_killed", zombiesKilled}, {"zombies_total", zombiesTotal},
-          {"shots", shots},           {"gems_paid", gemsPaid},           {"stars", starsAfter},
+  return {{"result", result},
+          {"battle_seconds", battleSeconds},
+          {"defense_left", defenseLeft},
+          {"defense_total", defenseTotal},
+          {"zombies_killed", zombiesKilled},
+          {"zombies_total", zombiesTotal},
+          {"shots", shots},
+          {"gems_paid", gemsPaid},
+          {"stars", starsAfter},
           {"sim_to_real", simToReal}};
 }
 
@@ -361,8 +369,10 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& o) {
                   r.shots, r.gemsPaid, r.simToReal);
     }
   }
-  if (o.json) std::printf("%s\n", all.dump(2).c_str());
-  else if (o.runs > 1) std::printf("won %d of %d\n", wins, o.runs);
+  if (o.json)
+    std::printf("%s\n", all.dump(2).c_str());
+  else if (o.runs > 1)
+    std::printf("won %d of %d\n", wins, o.runs);
   return 0;
 }
 
@@ -430,11 +440,12 @@ void GivePlausibleKit(int level, TheEnumManager::DIFFICUFT difficulty) {
   for (SupportData* s : wm->LIST_SUPPORT) s->DATA().iCurrentValue = std::min(s->iMaxValue, 2 + won / 6);
   // Upgrades bought with the stars earned so far, the most useful first.
   if (TheUpgradeManager* um = TheUpgradeManager::Instance) {
-    const UP order[] = {UP::weapon_damage5, UP::home_defense15, UP::weapon_damage_10, UP::zombie_all_speed10,
-                        UP::home_defense25, UP::metal_defense15, UP::zombie_damage20, UP::grenade_damage25,
-                        UP::zombie_infantry_speed20, UP::metal_defense25, UP::thorn_defense15, UP::zombie_airforce_speed20,
-                        UP::thorn_defense25, UP::bigbom_damage25, UP::grenade_range25, UP::freeze_time50,
-                        UP::freeze_range25, UP::posion_damage50, UP::posion_range25, UP::poision_time25};
+    const UP order[] = {
+        UP::weapon_damage5,          UP::home_defense15,  UP::weapon_damage_10, UP::zombie_all_speed10,
+        UP::home_defense25,          UP::metal_defense15, UP::zombie_damage20,  UP::grenade_damage25,
+        UP::zombie_infantry_speed20, UP::metal_defense25, UP::thorn_defense15,  UP::zombie_airforce_speed20,
+        UP::thorn_defense25,         UP::bigbom_damage25, UP::grenade_range25,  UP::freeze_time50,
+        UP::freeze_range25,          UP::posion_damage50, UP::posion_range25,   UP::poision_time25};
     int free = rec.GetTotalStar();
     for (UpgradeData* u : um->LIST_UPGRADE_IN_GAME) u->bEQUIPED(false);
     for (UP kind : order)

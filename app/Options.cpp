@@ -61,8 +61,8 @@ struct Table {
     c.Value("--lang", o.lang, "LANG", "zh or en", "the language of this run, default the one chosen in the settings",
             cli::OneOf({"zh", "en"}))
         ->group(play);
-    c.Value("--mode", o.mode, "MODE", "release or debug",
-            "debug lets locked levels be played and records no stars", cli::OneOf({"release", "debug"}))
+    c.Value("--mode", o.mode, "MODE", "release or debug", "debug lets locked levels be played and records no stars",
+            cli::OneOf({"release", "debug"}))
         ->group(play);
     c.Value("--host", o.host, "HOST", "desktop or none",
             "desktop, the default: a rewarded video is a 15 s countdown that pays when it runs to its end, "
@@ -78,10 +78,8 @@ struct Table {
     c.Path("--screenshot", o.screenshot, "FILE.png", "with --frames: save the last frame, off screen without a display")
         ->group(runs);
     c.Flag("--offscreen", o.offscreen, "render off screen even when a display exists")->group(runs);
-    c.Path("--input-script", o.inputScript, "FILE", "timed input, one event a line as listed below")
-        ->group(runs);
-    c.Path("--report", o.report, "FILE.json", "at exit, write frames, scene, popups and battle state")
-        ->group(runs);
+    c.Path("--input-script", o.inputScript, "FILE", "timed input, one event a line as listed below")->group(runs);
+    c.Path("--report", o.report, "FILE.json", "at exit, write frames, scene, popups and battle state")->group(runs);
     auto* autoplay = c.Flag("--autoplay", o.autoplay, "let the bot play the level given by --level")->group(runs);
     autoplay->needs(level);
     c.Value("--runs", o.runs, "K", cli::NumberRange(1, 100000), "with --autoplay: play the level K times",
@@ -105,15 +103,14 @@ struct Table {
             })
         ->group(runs);
 
-    c.Path("--data-dir", o.dataDir, "DIR", "where the save lives, default $XDG_DATA_HOME/holdline")
-        ->group(files);
+    c.Path("--data-dir", o.dataDir, "DIR", "where the save lives, default $XDG_DATA_HOME/holdline")->group(files);
     c.Path("--config-dir", o.configDir, "DIR", "where preferences live, default $XDG_CONFIG_HOME/holdline")
         ->group(files);
-    c.Path("--content-dir", o.contentDir, "DIR", "read the designer data from DIR, default the one installed with the game")
+    c.Path("--content-dir", o.contentDir, "DIR",
+           "read the designer data from DIR, default the one installed with the game")
         ->group(files);
     c.Flag("--check-content", o.checkContent, "validate the content and exit (0 valid, 2 invalid)")->group(files);
-    c.Path("--font", o.font, "PATH", "a TTF/TTC font with Chinese glyphs")
-        ->group(files);
+    c.Path("--font", o.font, "PATH", "a TTF/TTC font with Chinese glyphs")->group(files);
 
     c.Flag("-h,--help", o.help, "print this help and exit")->group("Other");
     c.Flag("--version", o.version, "print the version and exit")->group("Other");

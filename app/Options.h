@@ -30,11 +30,11 @@ struct Options {
   bool autoplay = false;
   int runs = 1;
   bool json = false;
-  bool kit = false;  // autoplay with the gear a player would own by then
+  bool kit = false;              // autoplay with the gear a player would own by then
   std::string host = "desktop";  // "desktop" or "none" (no host answers)
-  std::string replay;  // a replay to play back
-  std::string record;  // where to write this run's replay
-  std::string lang;    // "", "zh" or "en": the language of this run
+  std::string replay;            // a replay to play back
+  std::string record;            // where to write this run's replay
+  std::string lang;              // "", "zh" or "en": the language of this run
 };
 
 struct ParsedOptions {

@@ -108,9 +108,11 @@ bool ReadReplay(const std::string& path, ReplayStart& s, InputScript& script, st
   if (!text) return error = "cannot be read", false;
   std::istringstream in(*text);
   std::string line;
-  if (!std::getline(in, line) || line != kMagic) return error = "not a holdline replay (no '" + std::string(kMagic) + "' line)", false;
+  if (!std::getline(in, line) || line != kMagic)
+    return error = "not a holdline replay (no '" + std::string(kMagic) + "' line)", false;
   bool seen[11] = {};
-  const char* keys[11] = {"version", "content", "start", "mode", "host", "random", "clock", "shake", "record", "prefs", ""};
+  const char* keys[11] = {"version", "content", "start",  "mode",  "host", "random",
+                          "clock",   "shake",   "record", "prefs", ""};
   while (std::getline(in, line) && line.rfind("# ", 0) == 0) {
     std::istringstream f(line.substr(2));
     std::string key, value;
@@ -120,22 +122,33 @@ bool ReadReplay(const std::string& path, ReplayStart& s, InputScript& script, st
     while (keys[k][0] && key != keys[k]) ++k;
     seen[k] = true;
     bool ok = true;
-    if (key == "version") s.version = value;
-    else if (key == "content") s.content = value;
-    else if (key == "mode") s.mode = value;
-    else if (key == "host") s.host = value;
-    else if (key == "random") s.random = value;
-    else if (key == "clock") s.clock = value;
-    else if (key == "shake") s.shake = value != "off";
-    else if (key == "record") ok = FromBase64OrNone(value, s.record);
-    else if (key == "prefs") ok = FromBase64OrNone(value, s.prefs);
+    if (key == "version")
+      s.version = value;
+    else if (key == "content")
+      s.content = value;
+    else if (key == "mode")
+      s.mode = value;
+    else if (key == "host")
+      s.host = value;
+    else if (key == "random")
+      s.random = value;
+    else if (key == "clock")
+      s.clock = value;
+    else if (key == "shake")
+      s.shake = value != "off";
+    else if (key == "record")
+      ok = FromBase64OrNone(value, s.record);
+    else if (key == "prefs")
+      ok = FromBase64OrNone(value, s.prefs);
     else if (key == "start") {
       std::istringstream v(value);
       std::string where;
       v >> where;
       s.atLevel = where == "level";
-      if (s.atLevel) ok = static_cast<bool>(v >> s.level >> s.difficulty) && s.level > 0;
-      else ok = where == "menu";
+      if (s.atLevel)
+        ok = static_cast<bool>(v >> s.level >> s.difficulty) && s.level > 0;
+      else
+        ok = where == "menu";
     }
     if (!ok) return error = "its " + key + " line is damaged", false;
   }
@@ -183,14 +196,16 @@ bool KeepBattleReplay(const ReplayRecorder& battle, std::string* error) {
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(dir, ec)) {
     const std::string name = e.path().filename().string();
-    if (e.is_regular_file() && name.rfind("battle-", 0) == 0 && e.path().extension() == ".txt") kept.push_back(e.path());
+    if (e.is_regular_file() && name.rfind("battle-", 0) == 0 && e.path().extension() == ".txt")
+      kept.push_back(e.path());
   }
   std::sort(kept.begin(), kept.end());
   for (size_t i = 0; i + kKeptBattles < kept.size(); ++i) fs::remove(kept[i], ec);
   return true;
 }
 
-ReplayStart CaptureReplayStart(const std::string& contentFingerprint, const std::string& mode, const std::string& host) {
+ReplayStart CaptureReplayStart(const std::string& contentFingerprint, const std::string& mode,
+                               const std::string& host) {
   ReplayStart s;
   s.version = AppPaths::Version();
   s.content = contentFingerprint;
@@ -224,7 +239,8 @@ bool PrepareReplayFolders(const ReplayStart& s, const std::string& dir, std::str
   if (!s.prefs.empty() && !Files::WriteAtomic(config + "/prefs.json", s.prefs, &why)) return error = why, false;
   if (!s.record.empty()) {
     TheDataManager::ThePlayerData record;
-    if (!TheDataManager::ParsePlayerData(s.record, record, why)) return error = "its player record is damaged: " + why, false;
+    if (!TheDataManager::ParsePlayerData(s.record, record, why))
+      return error = "its player record is damaged: " + why, false;
     TheEncryptionManager::LoadPassphraseSetting();
     if (!Files::WriteAtomic(data + "/PlayerData.xml", TheDataManager::EncodeSaveFile(record), &why))
       return error = why, false;

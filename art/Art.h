@@ -27,10 +27,10 @@ void FinishArtCache();
 struct ArtStats {
   int sprites = 0;
   int pages = 0;
-  double registerMs = 0;  // registering and packing
-  double paintMs = 0;     // painting every sprite (0 until painted), wall clock
-  double paintCpuMs = 0;  // the same in processor time of the painting thread
-  bool fromCache = false; // the pages came from the atlas cache on disk, not painted
+  double registerMs = 0;   // registering and packing
+  double paintMs = 0;      // painting every sprite (0 until painted), wall clock
+  double paintCpuMs = 0;   // the same in processor time of the painting thread
+  bool fromCache = false;  // the pages came from the atlas cache on disk, not painted
 };
 ArtStats LastArtStats();
 

@@ -29,7 +29,7 @@ namespace {
 // and a battle's pictures fit one page 4096 x 2048.
 constexpr int kPageSize = 4096;
 constexpr int kPageHeight = 2048;  // at most 32 MB a page
-constexpr int kPad = 2;  // transparent (or edge-extruded) ring around every sprite
+constexpr int kPad = 2;            // transparent (or edge-extruded) ring around every sprite
 
 struct Placement {
   int page = -1, x = 0, y = 0;  // the sprite's own rectangle, inside its padding
@@ -176,8 +176,7 @@ double MsSince(std::chrono::steady_clock::time_point t0) {
 
 bool Registered() {
   State& s = S();
-  return s.firstSprite && !s.painters.empty() &&
-         engine::SpriteAtlas::Find(s.painters.front().name) == s.firstSprite;
+  return s.firstSprite && !s.painters.empty() && engine::SpriteAtlas::Find(s.painters.front().name) == s.firstSprite;
 }
 
 void Collect() {
@@ -335,10 +334,9 @@ void PaintOne(size_t i, double profileMs) {
   const Placement& pl = s.placements[i];
   if (pl.page < 0 || !p.paint) return;
   engine::AtlasPage& page = engine::SpriteAtlas::Page(s.pages[static_cast<size_t>(pl.page)]);
-  auto* origin = reinterpret_cast<unsigned char*>(page.pixels.data() +
-                                                  static_cast<size_t>(pl.y) * page.width + pl.x);
-  cairo_surface_t* surf = cairo_image_surface_create_for_data(
-      origin, CAIRO_FORMAT_ARGB32, p.width, p.height, page.width * 4);
+  auto* origin = reinterpret_cast<unsigned char*>(page.pixels.data() + static_cast<size_t>(pl.y) * page.width + pl.x);
+  cairo_surface_t* surf =
+      cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, p.width, p.height, page.width * 4);
   auto t0 = std::chrono::steady_clock::now();
   cairo_t* cr = cairo_create(surf);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -513,12 +511,9 @@ void AddWorld(const std::string& name, int w, int h, float pivotX, float pivotY,
   AddPainter(std::move(p));
 }
 
-void AddUi(const std::string& name, int w, int h, PaintFn fn) {
-  AddWorld(name, w, h, 0.5f, 0.5f, std::move(fn));
-}
+void AddUi(const std::string& name, int w, int h, PaintFn fn) { AddWorld(name, w, h, 0.5f, 0.5f, std::move(fn)); }
 
-void AddSliced(const std::string& name, int w, int h, float left, float bottom, float right,
-               float top, PaintFn fn) {
+void AddSliced(const std::string& name, int w, int h, float left, float bottom, float right, float top, PaintFn fn) {
   Painter p;
   p.name = name;
   p.width = w;
@@ -570,8 +565,8 @@ void PrepareArt(bool paint) {
     s.stats.paintMs = MsSince(t0);
     s.stats.paintCpuMs = ThreadCpuMs() - cpu0;
     engine::Log::Info(std::string(s.stats.fromCache ? "art: loaded " : "art: painted ") +
-                      std::to_string(s.stats.sprites) + " sprites on " + std::to_string(s.stats.pages) +
-                      " pages in " + std::to_string(static_cast<int>(s.stats.paintMs + 0.5)) + " ms (" +
+                      std::to_string(s.stats.sprites) + " sprites on " + std::to_string(s.stats.pages) + " pages in " +
+                      std::to_string(static_cast<int>(s.stats.paintMs + 0.5)) + " ms (" +
                       std::to_string(static_cast<int>(s.stats.paintCpuMs + 0.5)) + " ms processor)" +
                       (s.stats.fromCache ? " from " + cachePath : ""));
   }

@@ -185,8 +185,9 @@ void OurProps(cairo_t* cr, double h) {
 // ---- level 1: farmland by day -------------------------------------------------
 
 void Barn(cairo_t* cr, double x, double base, double s) {
-  Polygon(cr, {{x, base}, {x, base - 60 * s}, {x + 45 * s, base - 95 * s}, {x + 90 * s, base - 60 * s},
-               {x + 90 * s, base}});
+  Polygon(
+      cr,
+      {{x, base}, {x, base - 60 * s}, {x + 45 * s, base - 95 * s}, {x + 90 * s, base - 60 * s}, {x + 90 * s, base}});
   FillShaded(cr, Hex(0xb8412f), base - 95 * s, base, 3);
   RoundedRect(cr, x + 30 * s, base - 44 * s, 30 * s, 44 * s, 2);
   FillOutline(cr, Hex(0xf1e6d0), 2.5);
@@ -199,8 +200,7 @@ void Windmill(cairo_t* cr, double x, double base, double s) {
   FillOutline(cr, Hex(0x9aa3ad), 2.5);
   for (int i = 0; i < 8; ++i) {
     double a = i * kPi / 4 + 0.2;
-    Line(cr, x, base - 110 * s, x + std::cos(a) * 34 * s, base - 110 * s + std::sin(a) * 34 * s, 3,
-         Hex(0xd9dee5));
+    Line(cr, x, base - 110 * s, x + std::cos(a) * 34 * s, base - 110 * s + std::sin(a) * 34 * s, 3, Hex(0xd9dee5));
   }
 }
 
@@ -226,9 +226,8 @@ void HayBale(cairo_t* cr, double x, double y, double s) {
 }
 
 void PaintLevel1(cairo_t* cr, double w, double h) {
-  Theme t{Hex(0x5fa8e8), Hex(0xcfe9f7), Hex(0x8fb4c9), Hex(0x6f9d58), Hex(0x8dbb55),
-          Hex(0x4f8a32), Hex(0x9cc65f, 0.35), Hex(0x5e9a3a, 0.3), Hex(0x8a6a48),
-          Hex(0x3f7a28), Hex(0x2f5e1f)};
+  Theme t{Hex(0x5fa8e8),       Hex(0xcfe9f7),      Hex(0x8fb4c9), Hex(0x6f9d58), Hex(0x8dbb55), Hex(0x4f8a32),
+          Hex(0x9cc65f, 0.35), Hex(0x5e9a3a, 0.3), Hex(0x8a6a48), Hex(0x3f7a28), Hex(0x2f5e1f)};
   Sky(cr, w, t);
   SoftEllipse(cr, w * 0.82, 70, 120, 120, Hex(0xfff7d0, 0.8));
   Circle(cr, w * 0.82, 70, 40);
@@ -242,9 +241,9 @@ void PaintLevel1(cairo_t* cr, double w, double h) {
   Barn(cr, w * 0.9, kHorizon + 2, 0.7);
   Ground(cr, w, h, t);
   Fence(cr, w, kHorizon + 26, Hex(0x7a5a3a));
-  for (auto [x, y, s] : {std::array<double, 3>{w * 0.45, kHorizon + 48, 0.8},
-                         std::array<double, 3>{w * 0.52, kHorizon + 60, 0.9},
-                         std::array<double, 3>{w * 0.97, kHorizon + 52, 0.85}})
+  for (auto [x, y, s] :
+       {std::array<double, 3>{w * 0.45, kHorizon + 48, 0.8}, std::array<double, 3>{w * 0.52, kHorizon + 60, 0.9},
+        std::array<double, 3>{w * 0.97, kHorizon + 52, 0.85}})
     HayBale(cr, x, y, s);
   Tufts(cr, w, h, 420, t.detail, 21);
   Tufts(cr, w, h, 160, Hex(0xb4d86a), 22);
@@ -299,9 +298,8 @@ void Ripples(cairo_t* cr, double w, double h, Rgba c, uint32_t seed) {
 }
 
 void PaintLevel2(cairo_t* cr, double w, double h) {
-  Theme t{Hex(0xf08a3c), Hex(0xffe1a0), Hex(0xc9774a), Hex(0xd99a5c), Hex(0xf2cf8a),
-          Hex(0xd9a55c), Hex(0xfbe0a6, 0.4), Hex(0xd39a55, 0.3), Hex(0x8c6a4a),
-          Hex(0xb98a4a), Hex(0x9a6e38)};
+  Theme t{Hex(0xf08a3c),      Hex(0xffe1a0),      Hex(0xc9774a), Hex(0xd99a5c), Hex(0xf2cf8a), Hex(0xd9a55c),
+          Hex(0xfbe0a6, 0.4), Hex(0xd39a55, 0.3), Hex(0x8c6a4a), Hex(0xb98a4a), Hex(0x9a6e38)};
   Sky(cr, w, t);
   SoftEllipse(cr, w * 0.3, 90, 150, 150, Hex(0xfff4c0, 0.85));
   Circle(cr, w * 0.3, 90, 46);
@@ -369,10 +367,14 @@ void Fire(cairo_t* cr, double x, double base, double s) {
 void WreckedCar(cairo_t* cr, double x, double base, double s, Rgba c) {
   RoundedRect(cr, x, base - 28 * s, 110 * s, 22 * s, 6 * s);
   FillShaded(cr, c, base - 28 * s, base - 6 * s, 3);
-  Polygon(cr, {{x + 24 * s, base - 28 * s}, {x + 36 * s, base - 46 * s}, {x + 78 * s, base - 46 * s},
+  Polygon(cr, {{x + 24 * s, base - 28 * s},
+               {x + 36 * s, base - 46 * s},
+               {x + 78 * s, base - 46 * s},
                {x + 92 * s, base - 28 * s}});
   FillShaded(cr, Shade(c, -0.1), base - 46 * s, base - 28 * s, 3);
-  Polygon(cr, {{x + 40 * s, base - 42 * s}, {x + 56 * s, base - 42 * s}, {x + 56 * s, base - 30 * s},
+  Polygon(cr, {{x + 40 * s, base - 42 * s},
+               {x + 56 * s, base - 42 * s},
+               {x + 56 * s, base - 30 * s},
                {x + 32 * s, base - 30 * s}});
   SetColor(cr, Hex(0x2a3340));
   cairo_fill(cr);
@@ -383,9 +385,8 @@ void WreckedCar(cairo_t* cr, double x, double base, double s, Rgba c) {
 }
 
 void PaintLevel3(cairo_t* cr, double w, double h) {
-  Theme t{Hex(0x2c2447), Hex(0xe0745a), Hex(0x5a3a5a), Hex(0x3a2c42), Hex(0x8a8290),
-          Hex(0x5a5560), Hex(0x9c95a2, 0.3), Hex(0x4a4550, 0.3), Hex(0x6a5a4e),
-          Hex(0x4a4550), Hex(0x3a3540)};
+  Theme t{Hex(0x2c2447),      Hex(0xe0745a),      Hex(0x5a3a5a), Hex(0x3a2c42), Hex(0x8a8290), Hex(0x5a5560),
+          Hex(0x9c95a2, 0.3), Hex(0x4a4550, 0.3), Hex(0x6a5a4e), Hex(0x4a4550), Hex(0x3a3540)};
   Sky(cr, w, t);
   PaintLowRes(cr, w, kHorizon + 20, 8, [w](cairo_t* c) {
     // drifting smoke columns
@@ -469,8 +470,7 @@ void Church(cairo_t* cr, double x, double base, Rgba c) {
   SetColor(cr, c);
   Polygon(cr, {{x, base}, {x, base - 80}, {x + 60, base - 120}, {x + 120, base - 80}, {x + 120, base}});
   cairo_fill(cr);
-  Polygon(cr, {{x + 130, base}, {x + 130, base - 130}, {x + 150, base - 175}, {x + 170, base - 130},
-               {x + 170, base}});
+  Polygon(cr, {{x + 130, base}, {x + 130, base - 130}, {x + 150, base - 175}, {x + 170, base - 130}, {x + 170, base}});
   cairo_fill(cr);
   Line(cr, x + 150, base - 175, x + 150, base - 200, 4, c);
   Line(cr, x + 142, base - 192, x + 158, base - 192, 4, c);
@@ -496,9 +496,8 @@ void BareTree(cairo_t* cr, double x, double base, double s, Rgba c) {
 }
 
 void PaintLevel4(cairo_t* cr, double w, double h) {
-  Theme t{Hex(0x0e1430), Hex(0x34406a), Hex(0x222a48), Hex(0x1a2236), Hex(0x4a5e58),
-          Hex(0x2a3a36), Hex(0x5a7068, 0.3), Hex(0x22302e, 0.35), Hex(0x4a4238),
-          Hex(0x1e2c28), Hex(0x16201e)};
+  Theme t{Hex(0x0e1430),      Hex(0x34406a),       Hex(0x222a48), Hex(0x1a2236), Hex(0x4a5e58), Hex(0x2a3a36),
+          Hex(0x5a7068, 0.3), Hex(0x22302e, 0.35), Hex(0x4a4238), Hex(0x1e2c28), Hex(0x16201e)};
   Sky(cr, w, t);
   Speckle(cr, 0, 0, w, kHorizon - 40, 120, 0.8, 2.2, Hex(0xf4f0ff, 0.75), 51);
   SoftEllipse(cr, w * 0.7, 100, 150, 150, Hex(0xdfe8ff, 0.45));

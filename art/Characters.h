@@ -32,8 +32,8 @@ struct ZombieRig {
   engine::SpriteRenderer* hat = nullptr;      // item slots; null when the kind has none
   engine::SpriteRenderer* weapon = nullptr;
   engine::SpriteRenderer* shield = nullptr;
-  engine::Transform* muzzle = nullptr;        // fliers and bosses: where their shots start
-  float colliderRadius = 0.35f;               // circle collider for the zombie root
+  engine::Transform* muzzle = nullptr;  // fliers and bosses: where their shots start
+  float colliderRadius = 0.35f;         // circle collider for the zombie root
   engine::Vector2 colliderOffset{0, 0.6f};
 };
 

@@ -47,9 +47,8 @@ void PackOwn(OwnPages& o) {
   constexpr int kPageW = 2048, kPageH = 2048, kPad = 2;
   std::vector<size_t> order(o.painters.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    return o.painters[a].height > o.painters[b].height;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return o.painters[a].height > o.painters[b].height; });
   struct Place {
     int page, x, y;
   };
@@ -107,10 +106,10 @@ void PaintOwn(OwnPages& o) {
     const Painter& p = o.painters[i];
     const engine::Sprite& s = *o.sprites[i];
     engine::AtlasPage& page = engine::SpriteAtlas::Page(s.page);
-    auto* origin = reinterpret_cast<unsigned char*>(
-        page.pixels.data() + static_cast<size_t>(s.y) * page.width + static_cast<size_t>(s.x));
-    cairo_surface_t* surf = cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32,
-                                                                p.width, p.height, page.width * 4);
+    auto* origin = reinterpret_cast<unsigned char*>(page.pixels.data() + static_cast<size_t>(s.y) * page.width +
+                                                    static_cast<size_t>(s.x));
+    cairo_surface_t* surf =
+        cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, p.width, p.height, page.width * 4);
     cairo_t* cr = cairo_create(surf);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -182,8 +181,7 @@ void Capsule(cairo_t* cr, Pt a, Pt b, double ra, double rb) {
 
 namespace {
 void SetShade(cairo_t* cr, Rgba c, Pt from, Pt to) {
-  SetLinear(cr, from.x, from.y, to.x, to.y,
-            {{0, Shade(c, 0.3)}, {0.4, c}, {1, Shade(c, -0.35)}});
+  SetLinear(cr, from.x, from.y, to.x, to.y, {{0, Shade(c, 0.3)}, {0.4, c}, {1, Shade(c, -0.35)}});
 }
 }  // namespace
 
@@ -253,8 +251,7 @@ void GlowEye(cairo_t* cr, double cx, double cy, double r, Rgba iris) {
   SetColor(cr, kInk);
   cairo_fill(cr);
   Circle(cr, cx, cy, r * 0.72);
-  SetRadial(cr, cx - r * 0.2, cy - r * 0.2, 0, r * 0.8,
-            {{0, Shade(iris, 0.7)}, {0.5, iris}, {1, Shade(iris, -0.3)}});
+  SetRadial(cr, cx - r * 0.2, cy - r * 0.2, 0, r * 0.8, {{0, Shade(iris, 0.7)}, {0.5, iris}, {1, Shade(iris, -0.3)}});
   cairo_fill(cr);
   Circle(cr, cx - r * 0.25, cy - r * 0.28, r * 0.22);
   SetColor(cr, Rgba{1, 1, 1, 0.9});

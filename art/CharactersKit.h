@@ -99,16 +99,14 @@ class Builder {
       : world_(world), origin_(origin), rig_(rig), order_(order) {}
 
   // A part with a sprite (null sprite name: an empty joint). pos is in the parent's space.
-  engine::SceneObject* Part(engine::Transform* parent, const std::string& name,
-                            const std::string& sprite, engine::Vector2 pos, float layer,
-                            float rotation = 0);
-  engine::SceneObject* Joint(engine::Transform* parent, const std::string& name,
-                             engine::Vector2 pos, float layer = 0) {
+  engine::SceneObject* Part(engine::Transform* parent, const std::string& name, const std::string& sprite,
+                            engine::Vector2 pos, float layer, float rotation = 0);
+  engine::SceneObject* Joint(engine::Transform* parent, const std::string& name, engine::Vector2 pos, float layer = 0) {
     return Part(parent, name, {}, pos, layer);
   }
   // A renderer slot without a sprite (items the game sets).
-  engine::SpriteRenderer* Slot(engine::Transform* parent, const std::string& name,
-                               engine::Vector2 pos, float layer, float rotation = 0);
+  engine::SpriteRenderer* Slot(engine::Transform* parent, const std::string& name, engine::Vector2 pos, float layer,
+                               float rotation = 0);
   // The renderer of a part made by Part.
   static engine::SpriteRenderer* R(engine::SceneObject* o);
   engine::World& world() { return world_; }
@@ -128,10 +126,8 @@ constexpr float kLayerZ = 0.0004f;  // z step between layers (a rig spans < 0.01
 constexpr engine::Color kFarSide{0.72f, 0.72f, 0.78f, 1};
 
 // The zombie's ground shadow and its small health bar (walkers, dog, spiders).
-void AddShadow(engine::World& world, engine::Transform* root, Rig* rig, float width,
-               float x = 0);
-engine::Transform* AddHpBar(engine::World& world, engine::Transform* root, Rig* rig,
-                            engine::Vector2 at);
+void AddShadow(engine::World& world, engine::Transform* root, Rig* rig, float width, float x = 0);
+engine::Transform* AddHpBar(engine::World& world, engine::Transform* root, Rig* rig, engine::Vector2 at);
 
 // Family builders and clips (one file each).
 ZombieRig BuildWalker(engine::World& world, engine::Transform* root, TheEnumManager::ZOMBIE kind);
@@ -150,9 +146,9 @@ std::string ZombiePrefix(TheEnumManager::ZOMBIE kind);
 // Motion helpers for clips
 
 constexpr float kTwoPi = 6.2831853f;
-float Smooth(float t);                      // smoothstep of t clamped to 0..1
-float Ramp(float t, float t0, float t1);    // 0 before t0, 1 after t1, smooth between
-float EaseIn(float t);                      // t^2 on 0..1
+float Smooth(float t);                    // smoothstep of t clamped to 0..1
+float Ramp(float t, float t0, float t1);  // 0 before t0, 1 after t1, smooth between
+float EaseIn(float t);                    // t^2 on 0..1
 // 0 at t0, 1 at the middle, 0 at t1 (a smooth bump).
 float Bump(float t, float t0, float t1);
 // Keyframes: (time, value) pairs in time order, eased between; held outside.

@@ -95,8 +95,8 @@ float Builder::RigZ(Transform* t) const {
   return z;
 }
 
-SceneObject* Builder::Part(Transform* parent, const std::string& name, const std::string& sprite,
-                           Vector2 pos, float layer, float rotation) {
+SceneObject* Builder::Part(Transform* parent, const std::string& name, const std::string& sprite, Vector2 pos,
+                           float layer, float rotation) {
   SceneObject* o = world_.CreateObject(name, parent);
   float z = -layer * kLayerZ - RigZ(parent);
   o->transform.localPosition = {pos.x, pos.y, z};
@@ -110,8 +110,7 @@ SceneObject* Builder::Part(Transform* parent, const std::string& name, const std
   return o;
 }
 
-SpriteRenderer* Builder::Slot(Transform* parent, const std::string& name, Vector2 pos,
-                              float layer, float rotation) {
+SpriteRenderer* Builder::Slot(Transform* parent, const std::string& name, Vector2 pos, float layer, float rotation) {
   SceneObject* o = Part(parent, name, {}, pos, layer, rotation);
   auto* r = o->AddComponent<SpriteRenderer>();
   r->sortingOrder = order_;
@@ -152,9 +151,7 @@ Transform* AddHpBar(engine::World& world, Transform* root, Rig* rig, Vector2 at)
   return &fill->transform;
 }
 
-std::string ZombiePrefix(TheEnumManager::ZOMBIE kind) {
-  return "zombie/" + std::string(EnumName(kind)) + "/";
-}
+std::string ZombiePrefix(TheEnumManager::ZOMBIE kind) { return "zombie/" + std::string(EnumName(kind)) + "/"; }
 
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -195,19 +192,15 @@ ZombieRig BuildZombieRig(engine::World& world, engine::Transform* root, ZOMBIE k
     case ZOMBIE::zombie_3:
     case ZOMBIE::zombie_4:
     case ZOMBIE::zombie_5:
-    case ZOMBIE::zombie_6:
-      return chars::BuildWalker(world, root, kind);
+    case ZOMBIE::zombie_6: return chars::BuildWalker(world, root, kind);
     case ZOMBIE::dog:
     case ZOMBIE::spdier_blue:
-    case ZOMBIE::spider_yellow:
-      return chars::BuildCritter(world, root, kind);
+    case ZOMBIE::spider_yellow: return chars::BuildCritter(world, root, kind);
     case ZOMBIE::ruoi:
-    case ZOMBIE::muoi:
-      return chars::BuildFlier(world, root, kind);
+    case ZOMBIE::muoi: return chars::BuildFlier(world, root, kind);
     case ZOMBIE::boss_mug:
     case ZOMBIE::boss_soldier:
-    case ZOMBIE::boss_frog:
-      return chars::BuildBoss(world, root, kind);
+    case ZOMBIE::boss_frog: return chars::BuildBoss(world, root, kind);
   }
   return {};
 }
@@ -219,19 +212,15 @@ const engine::AnimationClip* ZombieClip(ZOMBIE kind, std::string_view state) {
     case ZOMBIE::zombie_3:
     case ZOMBIE::zombie_4:
     case ZOMBIE::zombie_5:
-    case ZOMBIE::zombie_6:
-      return chars::WalkerClip(kind, state);
+    case ZOMBIE::zombie_6: return chars::WalkerClip(kind, state);
     case ZOMBIE::dog:
     case ZOMBIE::spdier_blue:
-    case ZOMBIE::spider_yellow:
-      return chars::CritterClip(kind, state);
+    case ZOMBIE::spider_yellow: return chars::CritterClip(kind, state);
     case ZOMBIE::ruoi:
-    case ZOMBIE::muoi:
-      return chars::FlierClip(kind, state);
+    case ZOMBIE::muoi: return chars::FlierClip(kind, state);
     case ZOMBIE::boss_mug:
     case ZOMBIE::boss_soldier:
-    case ZOMBIE::boss_frog:
-      return chars::BossClip(kind, state);
+    case ZOMBIE::boss_frog: return chars::BossClip(kind, state);
   }
   return nullptr;
 }

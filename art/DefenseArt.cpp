@@ -13,7 +13,6 @@ namespace art {
 
 namespace {
 
-
 // 0.6 at the top (far) to 1 at the bottom (near).
 double Near(double y, double h) { return 0.6 + 0.4 * std::clamp(y / h, 0.0, 1.0); }
 
@@ -163,15 +162,14 @@ void PaintThorn(cairo_t* cr, double w, double h) {
 }
 
 // A single flame tongue rising from (x, base).
-void Flame(cairo_t* cr, double x, double base, double fw, double fh, double lean, Rgba outer,
-           Rgba inner) {
+void Flame(cairo_t* cr, double x, double base, double fw, double fh, double lean, Rgba outer, Rgba inner) {
   auto tongue = [&](double k) {
     cairo_new_path(cr);
     cairo_move_to(cr, x - fw * k / 2, base);
-    cairo_curve_to(cr, x - fw * k * 0.7, base - fh * k * 0.45, x + lean * k, base - fh * k * 0.7,
-                   x + lean * k, base - fh * k);
-    cairo_curve_to(cr, x + fw * k * 0.35 + lean * 0.3, base - fh * k * 0.6, x + fw * k * 0.7,
-                   base - fh * k * 0.35, x + fw * k / 2, base);
+    cairo_curve_to(cr, x - fw * k * 0.7, base - fh * k * 0.45, x + lean * k, base - fh * k * 0.7, x + lean * k,
+                   base - fh * k);
+    cairo_curve_to(cr, x + fw * k * 0.35 + lean * 0.3, base - fh * k * 0.6, x + fw * k * 0.7, base - fh * k * 0.35,
+                   x + fw * k / 2, base);
     cairo_close_path(cr);
   };
   tongue(1);

@@ -15,14 +15,12 @@ constexpr double kTau = 6.283185307179586;
 double Clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 void AddStops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
-  for (const Stop& s : stops)
-    cairo_pattern_add_color_stop_rgba(p, s.at, s.color.r, s.color.g, s.color.b, s.color.a);
+  for (const Stop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.at, s.color.r, s.color.g, s.color.b, s.color.a);
 }
 }  // namespace
 
 Rgba Mix(Rgba a, Rgba b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 Rgba Shade(Rgba c, double amount) {
@@ -34,24 +32,21 @@ Rgba WithAlpha(Rgba c, double a) { return {c.r, c.g, c.b, a}; }
 
 void SetColor(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
-void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1,
-               std::initializer_list<Stop> stops) {
+void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   AddStops(p, stops);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }
 
-void SetRadial(cairo_t* cr, double cx, double cy, double r0, double r1,
-               std::initializer_list<Stop> stops) {
+void SetRadial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops) {
   cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
   AddStops(p, stops);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }
 
-void SetRadialEllipse(cairo_t* cr, double cx, double cy, double rx, double ry,
-                      std::initializer_list<Stop> stops) {
+void SetRadialEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, std::initializer_list<Stop> stops) {
   cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
   AddStops(p, stops);
   // The pattern matrix maps user space to pattern space.
@@ -107,14 +102,13 @@ void SmoothClosed(cairo_t* cr, const std::vector<Pt>& p) {
     const Pt& p1 = p[i];
     const Pt& p2 = p[(i + 1) % n];
     const Pt& p3 = p[(i + 2) % n];
-    cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
-                   p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+    cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+                   p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
   }
   cairo_close_path(cr);
 }
 
-void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-          double rotationDeg) {
+void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotationDeg) {
   std::vector<Pt> pts;
   double a0 = (rotationDeg - 90) * kTau / 360;
   for (int i = 0; i < points * 2; ++i) {
@@ -125,8 +119,7 @@ void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
   Polygon(cr, pts);
 }
 
-void Blob(cairo_t* cr, double cx, double cy, double r, double jitter, int lobes,
-          uint32_t seed) {
+void Blob(cairo_t* cr, double cx, double cy, double r, double jitter, int lobes, uint32_t seed) {
   Rng rng(seed);
   std::vector<Pt> pts;
   double phase = rng.Uniform(0, kTau);
@@ -177,10 +170,8 @@ void FillShaded(cairo_t* cr, Rgba base, double y0, double y1, double lineWidth, 
   FillShadedDir(cr, base, 0, y0, 0, y1, lineWidth, outline);
 }
 
-void FillShadedDir(cairo_t* cr, Rgba base, double x0, double y0, double x1, double y1,
-                   double lineWidth, Rgba outline) {
-  SetLinear(cr, x0, y0, x1, y1,
-            {{0, Shade(base, 0.28)}, {0.45, base}, {1, Shade(base, -0.32)}});
+void FillShadedDir(cairo_t* cr, Rgba base, double x0, double y0, double x1, double y1, double lineWidth, Rgba outline) {
+  SetLinear(cr, x0, y0, x1, y1, {{0, Shade(base, 0.28)}, {0.45, base}, {1, Shade(base, -0.32)}});
   if (lineWidth > 0) {
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, lineWidth);
@@ -198,8 +189,7 @@ void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c
   const int n = 64;
   cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n);
   cairo_t* sc = cairo_create(small);
-  SetRadial(sc, n / 2.0, n / 2.0, 0, n / 2.0 - 1,
-            {{0, c}, {0.5, WithAlpha(c, c.a * 0.55)}, {1, WithAlpha(c, 0)}});
+  SetRadial(sc, n / 2.0, n / 2.0, 0, n / 2.0 - 1, {{0, c}, {0.5, WithAlpha(c, c.a * 0.55)}, {1, WithAlpha(c, 0)}});
   cairo_paint(sc);
   cairo_destroy(sc);
   cairo_save(cr);
@@ -213,8 +203,7 @@ void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c
   cairo_surface_destroy(small);
 }
 
-void PaintLowRes(cairo_t* cr, double w, double h, double factor,
-                 const std::function<void(cairo_t*)>& fn) {
+void PaintLowRes(cairo_t* cr, double w, double h, double factor, const std::function<void(cairo_t*)>& fn) {
   int sw = static_cast<int>(std::ceil(w / factor)), sh = static_cast<int>(std::ceil(h / factor));
   cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
   cairo_t* sc = cairo_create(small);
@@ -238,8 +227,8 @@ std::map<std::string, cairo_surface_t*>& Pictures() {
 }
 }  // namespace
 
-void DrawCached(cairo_t* cr, const std::string& key, int w, int h, const PaintFn& fn, double x,
-                double y, double dw, double dh) {
+void DrawCached(cairo_t* cr, const std::string& key, int w, int h, const PaintFn& fn, double x, double y, double dw,
+                double dh) {
   // Painters run on several threads; the first to need a picture paints it for all.
   static std::mutex mutex;
   std::unique_lock<std::mutex> lock(mutex);
@@ -285,8 +274,7 @@ void PaintSilhouette(cairo_t* cr, const char* source, Rgba c) {
   int h = std::min(cairo_image_surface_get_height(target), static_cast<int>(s->h));
   int stride = cairo_image_surface_get_stride(target);
   for (int y = 0; y < h; ++y) {
-    const uint32_t* src = page.pixels.data() + static_cast<size_t>(s->y + y) * page.width +
-                          static_cast<size_t>(s->x);
+    const uint32_t* src = page.pixels.data() + static_cast<size_t>(s->y + y) * page.width + static_cast<size_t>(s->x);
     auto* dst = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       double a = (src[x] >> 24) * c.a;
@@ -314,8 +302,8 @@ void EdgeShade(cairo_t* cr, double w, double h, double size, Rgba c) {
   cairo_fill(cr);
 }
 
-void SoftShadow(cairo_t* cr, const std::function<void(cairo_t*)>& makePath, double dx,
-                double dy, double spread, double alpha) {
+void SoftShadow(cairo_t* cr, const std::function<void(cairo_t*)>& makePath, double dx, double dy, double spread,
+                double alpha) {
   // The shape is drawn into a mask at a fraction of the size; scaling it back up
   // with bilinear filtering blurs it for free.
   cairo_new_path(cr);
@@ -357,8 +345,7 @@ void SoftShadow(cairo_t* cr, const std::function<void(cairo_t*)>& makePath, doub
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
   cairo_save(cr);
   RoundedRect(cr, x, y, w, h * 0.5, r);
-  SetLinear(cr, 0, y, 0, y + h * 0.5,
-            {{0, Rgba{1, 1, 1, alpha}}, {1, Rgba{1, 1, 1, alpha * 0.15}}});
+  SetLinear(cr, 0, y, 0, y + h * 0.5, {{0, Rgba{1, 1, 1, alpha}}, {1, Rgba{1, 1, 1, alpha * 0.15}}});
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -375,8 +362,7 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 
 namespace {
 uint32_t Hash(int x, int y, uint32_t seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               seed * 2246822519u;
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return h ^ (h >> 16);
 }
@@ -404,8 +390,8 @@ double Fbm(double x, double y, int octaves, uint32_t seed) {
   return sum / norm;
 }
 
-void Speckle(cairo_t* cr, double x, double y, double w, double h, int count, double rmin,
-             double rmax, Rgba c, uint32_t seed) {
+void Speckle(cairo_t* cr, double x, double y, double w, double h, int count, double rmin, double rmax, Rgba c,
+             uint32_t seed) {
   Rng rng(seed);
   SetColor(cr, c);
   for (int i = 0; i < count; ++i) {
@@ -433,8 +419,7 @@ void Grain(cairo_t* cr, double amount, double cell, uint32_t seed) {
       uint32_t px = row[x];
       uint32_t a = px >> 24;
       if (a == 0) continue;
-      double n = ValueNoise(x * inv, y * inv, seed) * 0.7 +
-                 (Hash(x, y, seed + 7) & 0xff) / 255.0 * 0.3;
+      double n = ValueNoise(x * inv, y * inv, seed) * 0.7 + (Hash(x, y, seed + 7) & 0xff) / 255.0 * 0.3;
       double f = 1.0 + (n - 0.5) * 2 * amount;
       auto ch = [&](int shift) {
         double v = ((px >> shift) & 0xff) * f;

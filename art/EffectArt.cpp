@@ -29,13 +29,9 @@ void PaintTracer(cairo_t* cr, double w, double h, Rgba glow, Rgba core) {
   FillOutline(cr, Hex(0xfff6d0), 2, Hex(0x7a3a0a));
 }
 
-void PaintBullet(cairo_t* cr, double w, double h) {
-  PaintTracer(cr, w, h, Hex(0xff9a2a), Hex(0xffe07a));
-}
+void PaintBullet(cairo_t* cr, double w, double h) { PaintTracer(cr, w, h, Hex(0xff9a2a), Hex(0xffe07a)); }
 
-void PaintPellet(cairo_t* cr, double w, double h) {
-  PaintTracer(cr, w, h, Hex(0xff7a1f), Hex(0xffd060));
-}
+void PaintPellet(cairo_t* cr, double w, double h) { PaintTracer(cr, w, h, Hex(0xff7a1f), Hex(0xffd060)); }
 
 void PaintFlamePuff(cairo_t* cr, double w, double h) {
   SoftEllipse(cr, w / 2, h / 2, w / 2, h / 2, Hex(0xff6a1f, 0.85));
@@ -86,8 +82,8 @@ void PaintRocket(cairo_t* cr, double w, double h) {
   SetLinear(cr, 0, 0, w * 0.22, 0, {{0, Hex(0xff6a1f, 0)}, {1, Hex(0xffd23a)}});
   cairo_fill(cr);
   // fins
-  Polygon(cr, {{w * 0.2, cy - h * 0.45}, {w * 0.36, cy - h * 0.16}, {w * 0.36, cy + h * 0.16},
-               {w * 0.2, cy + h * 0.45}});
+  Polygon(cr,
+          {{w * 0.2, cy - h * 0.45}, {w * 0.36, cy - h * 0.16}, {w * 0.36, cy + h * 0.16}, {w * 0.2, cy + h * 0.45}});
   FillOutline(cr, Hex(0x5d6b36), 2);
   RoundedRect(cr, w * 0.24, cy - h * 0.2, w * 0.52, h * 0.4, h * 0.12);
   FillShaded(cr, Hex(0x8a949f), cy - h * 0.2, cy + h * 0.2, 2);
@@ -98,21 +94,21 @@ void PaintRocket(cairo_t* cr, double w, double h) {
 void PaintSmoke(cairo_t* cr, double w, double h) {
   Rng rng(5);
   for (int i = 0; i < 4; ++i)
-    SoftEllipse(cr, w / 2 + rng.Uniform(-w * 0.12, w * 0.12), h / 2 + rng.Uniform(-h * 0.12, h * 0.12),
-                w * 0.36, h * 0.36, Hex(0xb8b8c0, 0.55));
+    SoftEllipse(cr, w / 2 + rng.Uniform(-w * 0.12, w * 0.12), h / 2 + rng.Uniform(-h * 0.12, h * 0.12), w * 0.36,
+                h * 0.36, Hex(0xb8b8c0, 0.55));
 }
 
 void PaintMuzzleFlash(cairo_t* cr, double w, double h) {
   double cx = w * 0.12, cy = h / 2;
   SoftEllipse(cr, w * 0.4, cy, w * 0.42, h * 0.48, Hex(0xffb347, 0.6));
   // a forward star with a long tongue
-  std::vector<Pt> pts = {{cx, cy - h * 0.1},      {w * 0.3, cy - h * 0.42}, {w * 0.42, cy - h * 0.14},
-                         {w - 2, cy},             {w * 0.42, cy + h * 0.14}, {w * 0.3, cy + h * 0.42},
-                         {cx, cy + h * 0.1}};
+  std::vector<Pt> pts = {{cx, cy - h * 0.1},        {w * 0.3, cy - h * 0.42}, {w * 0.42, cy - h * 0.14}, {w - 2, cy},
+                         {w * 0.42, cy + h * 0.14}, {w * 0.3, cy + h * 0.42}, {cx, cy + h * 0.1}};
   Polygon(cr, pts);
   FillOutline(cr, Hex(0xffd23a), 2, Hex(0xc8501a));
-  Polygon(cr, {{cx, cy - h * 0.05}, {w * 0.4, cy - h * 0.08}, {w * 0.75, cy}, {w * 0.4, cy + h * 0.08},
-               {cx, cy + h * 0.05}});
+  Polygon(
+      cr,
+      {{cx, cy - h * 0.05}, {w * 0.4, cy - h * 0.08}, {w * 0.75, cy}, {w * 0.4, cy + h * 0.08}, {cx, cy + h * 0.05}});
   SetColor(cr, Hex(0xfffbe0));
   cairo_fill(cr);
 }
@@ -153,7 +149,8 @@ void PaintBlast(cairo_t* cr, double w, double h, int frame, uint32_t seed) {
       const double a = i * 2 * kPi / puffs + rng.Uniform(-0.2, 0.2);
       const double d = R * (frame == 3 ? 0.62 : 0.68);
       Blob(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, R * (frame == 3 ? 0.3 : 0.27), R * 0.05, 7, rng.Next());
-      FillOutline(cr, frame == 3 ? Hex(0x4a3a34, 0.6) : Hex(0x3a302c, 0.92), 3, WithAlpha(kInk, frame == 3 ? 0.4 : 0.8));
+      FillOutline(cr, frame == 3 ? Hex(0x4a3a34, 0.6) : Hex(0x3a302c, 0.92), 3,
+                  WithAlpha(kInk, frame == 3 ? 0.4 : 0.8));
     }
   }
   // the fireball: orange with a dark-red rim, yellow, then white at its heart
@@ -201,8 +198,9 @@ void PaintImpact(cairo_t* cr, double w, double h, int frame, uint32_t seed) {
     Star(cr, cx, cy, R * (frame == 0 ? 0.95 : 0.7), R * 0.18, frame == 0 ? 6 : 8, 15 + frame * 10);
     FillOutline(cr, Hex(0xfff6d0), 2.5, Hex(0xc8501a));
   }
-  if (frame >= 1) Sparks(cr, cx, cy, R * (0.3 + 0.2 * frame), R * (0.75 + 0.12 * frame), 8, frame == 3 ? 2.5 : 4,
-                         Hex(0xffe07a, frame == 3 ? 0.6 : 1.0), seed);
+  if (frame >= 1)
+    Sparks(cr, cx, cy, R * (0.3 + 0.2 * frame), R * (0.75 + 0.12 * frame), 8, frame == 3 ? 2.5 : 4,
+           Hex(0xffe07a, frame == 3 ? 0.6 : 1.0), seed);
   if (frame >= 1) {
     Blob(cr, cx, cy, R * (frame == 1 ? 0.3 : 0.24), R * 0.05, 7, seed + 3);
     FillOutline(cr, frame == 3 ? Hex(0x6a5a54, 0.5) : Hex(0xff8a2a, 0.95), 2.5,
@@ -396,9 +394,8 @@ void PaintSpit(cairo_t* cr, double w, double h) {
 }
 
 void PaintBossStone(cairo_t* cr, double w, double h) {
-  std::vector<Pt> pts = {{w * 0.2, h * 0.15}, {w * 0.62, h * 0.05}, {w * 0.92, h * 0.34},
-                         {w * 0.86, h * 0.78}, {w * 0.5, h * 0.95}, {w * 0.1, h * 0.72},
-                         {w * 0.05, h * 0.38}};
+  std::vector<Pt> pts = {{w * 0.2, h * 0.15}, {w * 0.62, h * 0.05}, {w * 0.92, h * 0.34}, {w * 0.86, h * 0.78},
+                         {w * 0.5, h * 0.95}, {w * 0.1, h * 0.72},  {w * 0.05, h * 0.38}};
   RoundedPolygon(cr, pts, 8);
   FillShadedDir(cr, Hex(0x8a7a6a), w * 0.2, 0, w * 0.8, h, 3.5);
   cairo_set_line_width(cr, 2.5);
@@ -456,10 +453,8 @@ void RegisterEffectArt() {
   AddWorld("fx/bullet", 150, 26, 0.9f, 0.5f, PaintBullet);
   AddWorld("fx/pellet", 70, 22, 0.85f, 0.5f, PaintPellet);
   AddWorld("fx/flame_puff", 72, 72, 0.5f, 0.5f, PaintFlamePuff);
-  AddWorld("fx/lightning_1", 256, 48, 0.0f, 0.5f,
-           [](cairo_t* cr, double w, double h) { PaintLightning(cr, w, h, 1); });
-  AddWorld("fx/lightning_2", 256, 48, 0.0f, 0.5f,
-           [](cairo_t* cr, double w, double h) { PaintLightning(cr, w, h, 2); });
+  AddWorld("fx/lightning_1", 256, 48, 0.0f, 0.5f, [](cairo_t* cr, double w, double h) { PaintLightning(cr, w, h, 1); });
+  AddWorld("fx/lightning_2", 256, 48, 0.0f, 0.5f, [](cairo_t* cr, double w, double h) { PaintLightning(cr, w, h, 2); });
   AddWorld("fx/rocket", 80, 28, 0.5f, 0.5f, PaintRocket);
   AddWorld("fx/smoke", 72, 72, 0.5f, 0.5f, PaintSmoke);
   AddWorld("fx/muzzle_flash", 96, 64, 0.08f, 0.5f, PaintMuzzleFlash);

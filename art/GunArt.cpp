@@ -24,14 +24,20 @@ const Rgba kMetal = Hex(0x43474f), kDark = Hex(0x26282d), kWood = Hex(0x93602f),
 Vector2 Px(double x, double y) { return {static_cast<float>(x / 100), static_cast<float>(-y / 100)}; }
 
 void Grip(cairo_t* cr, Rgba c) {
-  Piece(cr, [](cairo_t* k) { RoundedPolygon(k, {{-4, -3}, {8, -3}, {4, 16}, {-8, 14}}, 3); }, c, kLine, {-6, 0},
-        {6, 0});
+  Piece(cr,
+        [](cairo_t* k) {
+          RoundedPolygon(k, {{-4, -3}, {8, -3}, {4, 16}, {-8, 14}}, 3);
+        },
+        c, kLine, {-6, 0}, {6, 0});
 }
 void TriggerGuard(cairo_t* cr, double x) {
-  StrokePath(cr, [x](cairo_t* c) {
-    cairo_move_to(c, x, -2);
-    cairo_curve_to(c, x, 8, x + 12, 8, x + 14, -2);
-  }, 2.2, kInk);
+  StrokePath(
+      cr,
+      [x](cairo_t* c) {
+        cairo_move_to(c, x, -2);
+        cairo_curve_to(c, x, 8, x + 12, 8, x + 14, -2);
+      },
+      2.2, kInk);
 }
 void WoodGrain(cairo_t* cr, double x0, double y0, double x1, double y1) {
   for (int i = 0; i < 3; ++i) {
@@ -41,18 +47,26 @@ void WoodGrain(cairo_t* cr, double x0, double y0, double x1, double y1) {
 }
 
 void PaintColt(cairo_t* cr) {
-  Piece(cr, [](cairo_t* c) { RoundedPolygon(c, {{-6, -4}, {8, -4}, {6, 16}, {-8, 18}, {-11, 12}}, 4); }, kWood, kLine,
-        {-8, 0}, {8, 0});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedPolygon(c, {{-6, -4}, {8, -4}, {6, 16}, {-8, 18}, {-11, 12}}, 4);
+        },
+        kWood, kLine, {-8, 0}, {8, 0});
   WoodGrain(cr, -8, 0, 6, 14);
-  Piece(cr, [](cairo_t* c) { RoundedPolygon(c, {{-7, -14}, {19, -14}, {19, -2}, {2, 0}, {-7, -4}}, 3); }, kSteel,
-        kLine, {0, -14}, {0, 0});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedPolygon(c, {{-7, -14}, {19, -14}, {19, -2}, {2, 0}, {-7, -4}}, 3);
+        },
+        kSteel, kLine, {0, -14}, {0, 0});
   Piece(cr, [](cairo_t* c) { RoundedRect(c, 3, -17, 16, 14, 3); }, Shade(kSteel, -0.1), kLine, {0, -17}, {0, -3});
   for (int i = 0; i < 3; ++i) Line(cr, 6 + i * 5, -15, 6 + i * 5, -5, 1.2, WithAlpha(kInk, 0.6));
-  Piece(cr, [](cairo_t* c) {
-    RoundedRect(c, 18, -19, 27, 4, 1.5);
-    RoundedRect(c, 18, -15, 27, 8, 2);
-    RoundedRect(c, 18, -8, 22, 5, 2);
-  }, kSteel, kLine, {0, -19}, {0, -3});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedRect(c, 18, -19, 27, 4, 1.5);
+          RoundedRect(c, 18, -15, 27, 8, 2);
+          RoundedRect(c, 18, -8, 22, 5, 2);
+        },
+        kSteel, kLine, {0, -19}, {0, -3});
   Polygon(cr, {{-8, -13}, {-13, -20}, {-6, -17}});  // hammer
   FillOutline(cr, kMetal, 1.6);
   Polygon(cr, {{41, -19}, {42, -23}, {45, -23}, {45, -19}});  // front sight
@@ -62,17 +76,22 @@ void PaintColt(cairo_t* cr) {
 }
 
 void PaintShotgun(cairo_t* cr) {
-  Piece(cr, [](cairo_t* c) { RoundedPolygon(c, {{-2, -11}, {-34, -6}, {-37, 12}, {-31, 14}, {-4, 4}}, 4); }, kWood,
-        kLine, {-20, -10}, {-20, 14});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedPolygon(c, {{-2, -11}, {-34, -6}, {-37, 12}, {-31, 14}, {-4, 4}}, 4);
+        },
+        kWood, kLine, {-20, -10}, {-20, 14});
   WoodGrain(cr, -32, -6, -4, 10);
   RoundedRect(cr, -39, -7, 6, 20, 2);
   FillOutline(cr, kDark, 1.6);
   Grip(cr, kWood);
   Piece(cr, [](cairo_t* c) { RoundedRect(c, -4, -15, 33, 14, 3); }, kMetal, kLine, {0, -15}, {0, -1});
-  Piece(cr, [](cairo_t* c) {
-    RoundedRect(c, 28, -14, 61, 6, 2);
-    RoundedRect(c, 28, -8, 50, 5, 2);
-  }, kDark, kLine, {0, -14}, {0, -3});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedRect(c, 28, -14, 61, 6, 2);
+          RoundedRect(c, 28, -8, 50, 5, 2);
+        },
+        kDark, kLine, {0, -14}, {0, -3});
   Piece(cr, [](cairo_t* c) { RoundedRect(c, 40, -10, 27, 11, 4); }, kWood, kLine, {0, -10}, {0, 1});
   for (int i = 0; i < 5; ++i) Line(cr, 44 + i * 5, -8, 44 + i * 5, -1, 1.3, Hex(0x5a3418, 0.7));
   Circle(cr, 86, -15, 1.8);
@@ -83,24 +102,31 @@ void PaintShotgun(cairo_t* cr) {
 }
 
 void PaintDoubleBarrel(cairo_t* cr) {
-  Piece(cr, [](cairo_t* c) {
-    cairo_move_to(c, -2, -12);
-    cairo_curve_to(c, -16, -10, -28, -6, -38, -4);
-    cairo_line_to(c, -40, 12);
-    cairo_curve_to(c, -26, 12, -12, 6, -2, 2);
-    cairo_close_path(c);
-  }, Shade(kWood, -0.08), kLine, {-20, -12}, {-20, 12});
+  Piece(cr,
+        [](cairo_t* c) {
+          cairo_move_to(c, -2, -12);
+          cairo_curve_to(c, -16, -10, -28, -6, -38, -4);
+          cairo_line_to(c, -40, 12);
+          cairo_curve_to(c, -26, 12, -12, 6, -2, 2);
+          cairo_close_path(c);
+        },
+        Shade(kWood, -0.08), kLine, {-20, -12}, {-20, 12});
   WoodGrain(cr, -36, -6, -4, 8);
   Grip(cr, Shade(kWood, -0.08));
   Piece(cr, [](cairo_t* c) { RoundedRect(c, -4, -16, 23, 15, 3); }, kSteel, kLine, {0, -16}, {0, -1});
-  StrokePath(cr, [](cairo_t* c) {  // engraving
-    cairo_move_to(c, 0, -8);
-    cairo_curve_to(c, 4, -14, 10, -2, 15, -9);
-  }, 1.1, WithAlpha(kInk, 0.5));
-  Piece(cr, [](cairo_t* c) {
-    RoundedRect(c, 18, -17, 63, 7, 3);
-    RoundedRect(c, 18, -10, 63, 7, 3);
-  }, kDark, kLine, {0, -17}, {0, -3});
+  StrokePath(
+      cr,
+      [](cairo_t* c) {  // engraving
+        cairo_move_to(c, 0, -8);
+        cairo_curve_to(c, 4, -14, 10, -2, 15, -9);
+      },
+      1.1, WithAlpha(kInk, 0.5));
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedRect(c, 18, -17, 63, 7, 3);
+          RoundedRect(c, 18, -10, 63, 7, 3);
+        },
+        kDark, kLine, {0, -17}, {0, -3});
   Line(cr, 20, -10, 80, -10, 1.4, WithAlpha(Hex(0xffffff), 0.3));
   Piece(cr, [](cairo_t* c) { RoundedRect(c, 18, -4, 28, 7, 3.5); }, Shade(kWood, -0.08), kLine, {0, -4}, {0, 3});
   Polygon(cr, {{-4, -16}, {-8, -22}, {-1, -18}});  // hammer spur
@@ -135,20 +161,28 @@ void PaintP90(cairo_t* cr) {
 }
 
 void PaintAk(cairo_t* cr) {
-  Piece(cr, [](cairo_t* c) { RoundedPolygon(c, {{-6, -12}, {-34, -6}, {-36, 14}, {-30, 16}, {-6, 0}}, 3); }, kWood,
-        kLine, {-20, -12}, {-20, 14});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedPolygon(c, {{-6, -12}, {-34, -6}, {-36, 14}, {-30, 16}, {-6, 0}}, 3);
+        },
+        kWood, kLine, {-20, -12}, {-20, 14});
   WoodGrain(cr, -32, -6, -6, 10);
-  Piece(cr, [](cairo_t* c) { RoundedPolygon(c, {{-3, -3}, {8, -3}, {3, 16}, {-7, 14}}, 3); }, kWood, kLine, {-6, 0},
-        {6, 0});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedPolygon(c, {{-3, -3}, {8, -3}, {3, 16}, {-7, 14}}, 3);
+        },
+        kWood, kLine, {-6, 0}, {6, 0});
   // Curved magazine.
-  Piece(cr, [](cairo_t* c) {
-    cairo_move_to(c, 13, -3);
-    cairo_line_to(c, 28, -3);
-    cairo_curve_to(c, 28, 10, 24, 20, 18, 30);
-    cairo_line_to(c, 6, 26);
-    cairo_curve_to(c, 12, 16, 14, 8, 13, -3);
-    cairo_close_path(c);
-  }, Hex(0x3a2c22), kLine, {10, 0}, {28, 0});
+  Piece(cr,
+        [](cairo_t* c) {
+          cairo_move_to(c, 13, -3);
+          cairo_line_to(c, 28, -3);
+          cairo_curve_to(c, 28, 10, 24, 20, 18, 30);
+          cairo_line_to(c, 6, 26);
+          cairo_curve_to(c, 12, 16, 14, 8, 13, -3);
+          cairo_close_path(c);
+        },
+        Hex(0x3a2c22), kLine, {10, 0}, {28, 0});
   Piece(cr, [](cairo_t* c) { RoundedRect(c, -6, -14, 43, 13, 2); }, kMetal, kLine, {0, -14}, {0, -1});
   Piece(cr, [](cairo_t* c) { RoundedRect(c, 36, -17, 22, 4, 1.5); }, kMetal, kLine * 0.8, {0, -17}, {0, -13});
   Piece(cr, [](cairo_t* c) { RoundedRect(c, 36, -13, 24, 12, 4); }, kWood, kLine, {0, -13}, {0, -1});
@@ -161,20 +195,28 @@ void PaintAk(cairo_t* cr) {
 
 void PaintM16(cairo_t* cr) {
   Rgba black = Hex(0x2c2e33);
-  Piece(cr, [](cairo_t* c) { RoundedPolygon(c, {{-4, -12}, {-36, -9}, {-38, 11}, {-32, 13}, {-4, 0}}, 3); }, black,
-        kLine, {-20, -12}, {-20, 12});
-  Piece(cr, [](cairo_t* c) {
-    cairo_move_to(c, 10, -3);
-    cairo_line_to(c, 22, -3);
-    cairo_line_to(c, 24, 20);
-    cairo_line_to(c, 12, 20);
-    cairo_close_path(c);
-  }, Hex(0x3a3c42), kLine, {10, 0}, {24, 0});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedPolygon(c, {{-4, -12}, {-36, -9}, {-38, 11}, {-32, 13}, {-4, 0}}, 3);
+        },
+        black, kLine, {-20, -12}, {-20, 12});
+  Piece(cr,
+        [](cairo_t* c) {
+          cairo_move_to(c, 10, -3);
+          cairo_line_to(c, 22, -3);
+          cairo_line_to(c, 24, 20);
+          cairo_line_to(c, 12, 20);
+          cairo_close_path(c);
+        },
+        Hex(0x3a3c42), kLine, {10, 0}, {24, 0});
   Grip(cr, black);
   Piece(cr, [](cairo_t* c) { RoundedRect(c, -4, -14, 35, 13, 2); }, kMetal, kLine, {0, -14}, {0, -1});
   // Carry handle with its sight window.
-  Piece(cr, [](cairo_t* c) { RoundedPolygon(c, {{-2, -13}, {0, -24}, {26, -24}, {28, -13}}, 2); }, black, kLine,
-        {0, -24}, {0, -13});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedPolygon(c, {{-2, -13}, {0, -24}, {26, -24}, {28, -13}}, 2);
+        },
+        black, kLine, {0, -24}, {0, -13});
   RoundedRect(cr, 4, -20, 18, 4, 1.5);
   SetColor(cr, Hex(0x9aa0a8));
   cairo_fill(cr);
@@ -190,34 +232,48 @@ void PaintM16(cairo_t* cr) {
 void PaintMinigun(cairo_t* cr) {
   Rgba drab = Hex(0x5f6a45);
   // Ammo belt from the feed down behind.
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, -16, 6);
-    cairo_curve_to(c, -26, 18, -30, 28, -28, 38);
-  }, 12, kInk);
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, -16, 6);
-    cairo_curve_to(c, -26, 18, -30, 28, -28, 38);
-  }, 8, kBrass);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -16, 6);
+        cairo_curve_to(c, -26, 18, -30, 28, -28, 38);
+      },
+      12, kInk);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -16, 6);
+        cairo_curve_to(c, -26, 18, -30, 28, -28, 38);
+      },
+      8, kBrass);
   for (int i = 0; i < 5; ++i) Line(cr, -26 + i * 0.5, 14 + i * 6, -18 + i * 0.5, 12 + i * 6, 1.2, WithAlpha(kInk, 0.6));
   // Top carrying handle.
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, 0, -26);
-    cairo_line_to(c, 8, -40);
-    cairo_line_to(c, 30, -40);
-    cairo_line_to(c, 36, -26);
-  }, 7, kInk);
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, 0, -26);
-    cairo_line_to(c, 8, -40);
-    cairo_line_to(c, 30, -40);
-    cairo_line_to(c, 36, -26);
-  }, 3.5, kMetal);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 0, -26);
+        cairo_line_to(c, 8, -40);
+        cairo_line_to(c, 30, -40);
+        cairo_line_to(c, 36, -26);
+      },
+      7, kInk);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 0, -26);
+        cairo_line_to(c, 8, -40);
+        cairo_line_to(c, 30, -40);
+        cairo_line_to(c, 36, -26);
+      },
+      3.5, kMetal);
   // Six barrels (three seen) with clamps.
-  Piece(cr, [](cairo_t* c) {
-    RoundedRect(c, 28, -21, 93, 6, 2);
-    RoundedRect(c, 28, -15, 93, 6, 2);
-    RoundedRect(c, 28, -9, 93, 6, 2);
-  }, kDark, kLine, {0, -21}, {0, -3});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedRect(c, 28, -21, 93, 6, 2);
+          RoundedRect(c, 28, -15, 93, 6, 2);
+          RoundedRect(c, 28, -9, 93, 6, 2);
+        },
+        kDark, kLine, {0, -21}, {0, -3});
   for (double x : {58.0, 108.0}) {
     RoundedRect(cr, x, -25, 7, 26, 2);
     FillShaded(cr, kMetal, -25, 1, kLine * 0.8);
@@ -233,18 +289,27 @@ void PaintMinigun(cairo_t* cr) {
 }
 
 void PaintFiregun(cairo_t* cr) {
-  Piece(cr, [](cairo_t* c) { RoundedPolygon(c, {{-4, -10}, {-28, -8}, {-30, 8}, {-4, 2}}, 3); }, kDark, kLine,
-        {0, -10}, {0, 8});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedPolygon(c, {{-4, -10}, {-28, -8}, {-30, 8}, {-4, 2}}, 3);
+        },
+        kDark, kLine, {0, -10}, {0, 8});
   Grip(cr, kDark);
   // Hose from the tank back under the stock.
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, 14, 12);
-    cairo_curve_to(c, 4, 26, -16, 24, -22, 10);
-  }, 6, kInk);
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, 14, 12);
-    cairo_curve_to(c, 4, 26, -16, 24, -22, 10);
-  }, 3, Hex(0x505058));
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 14, 12);
+        cairo_curve_to(c, 4, 26, -16, 24, -22, 10);
+      },
+      6, kInk);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 14, 12);
+        cairo_curve_to(c, 4, 26, -16, 24, -22, 10);
+      },
+      3, Hex(0x505058));
   Piece(cr, [](cairo_t* c) { RoundedRect(c, -4, -13, 76, 10, 4); }, kMetal, kLine, {0, -13}, {0, -3});
   Piece(cr, [](cairo_t* c) { RoundedRect(c, 6, -3, 40, 17, 8); }, Hex(0xc83a2a), kLine, {0, -3}, {0, 14});
   Gloss(cr, 8, -2, 36, 10, 5, 0.4);
@@ -255,8 +320,11 @@ void PaintFiregun(cairo_t* cr) {
   SetColor(cr, kInk);
   cairo_fill(cr);
   Piece(cr, [](cairo_t* c) { RoundedRect(c, 50, -4, 8, 16, 3); }, kDark, kLine, {0, -4}, {0, 12});
-  Piece(cr, [](cairo_t* c) { Polygon(c, {{70, -12}, {88, -15}, {88, -1}, {70, -4}}); }, kBrass, kLine, {0, -15},
-        {0, -1});
+  Piece(cr,
+        [](cairo_t* c) {
+          Polygon(c, {{70, -12}, {88, -15}, {88, -1}, {70, -4}});
+        },
+        kBrass, kLine, {0, -15}, {0, -1});
   // Blue pilot flame.
   SetRadial(cr, 91, -8, 0, 6, {{0, Rgba{0.8, 0.95, 1, 0.95}}, {1, Rgba{0.2, 0.5, 1, 0}}});
   Circle(cr, 91, -8, 6);
@@ -285,8 +353,11 @@ void PaintBazooka(cairo_t* cr) {
 
 void PaintStunGun(cairo_t* cr) {
   Rgba shell = Hex(0xdfe8f0), glow = Hex(0x40e8ff);
-  Piece(cr, [](cairo_t* c) { RoundedPolygon(c, {{-6, -14}, {-24, -10}, {-24, 4}, {-6, 0}}, 3); }, Hex(0x3a4250),
-        kLine, {0, -14}, {0, 4});
+  Piece(cr,
+        [](cairo_t* c) {
+          RoundedPolygon(c, {{-6, -14}, {-24, -10}, {-24, 4}, {-6, 0}}, 3);
+        },
+        Hex(0x3a4250), kLine, {0, -14}, {0, 4});
   Grip(cr, Hex(0x3a4250));
   PathFn body = [](cairo_t* c) { RoundedPolygon(c, {{-6, -18}, {40, -20}, {56, -13}, {56, -2}, {-6, 0}}, 6); };
   Piece(cr, body, shell, kLine, {0, -20}, {0, 0});

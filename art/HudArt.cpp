@@ -28,8 +28,7 @@ void PaintBarFrame(cairo_t* cr, double w, double h) {
 // Fills are uniform along x (a filled image crops them), shaded along y.
 void PaintBarFill(cairo_t* cr, double w, double h, Rgba c) {
   cairo_rectangle(cr, 0, 0, w, h);
-  SetLinear(cr, 0, 0, 0, h,
-            {{0, Shade(c, 0.45)}, {0.35, Shade(c, 0.1)}, {0.7, c}, {1, Shade(c, -0.35)}});
+  SetLinear(cr, 0, 0, 0, h, {{0, Shade(c, 0.45)}, {0.35, Shade(c, 0.1)}, {0.7, c}, {1, Shade(c, -0.35)}});
   cairo_fill(cr);
   cairo_rectangle(cr, 0, h * 0.18, w, h * 0.14);
   SetColor(cr, Rgba{1, 1, 1, 0.35});
@@ -137,13 +136,11 @@ void PaintAmmo(cairo_t* cr, double w, double h, Ammo kind) {
     case Ammo::Rocket:
       for (int i = 0; i < 3; ++i) {
         double x = 8 + i * 104, y = 10, rw = 92, rh = h - 20;
-        Polygon(cr, {{x + 2, y + rh * 0.2}, {x + 18, y + rh * 0.34}, {x + 18, y + rh * 0.66},
-                     {x + 2, y + rh * 0.8}});
+        Polygon(cr, {{x + 2, y + rh * 0.2}, {x + 18, y + rh * 0.34}, {x + 18, y + rh * 0.66}, {x + 2, y + rh * 0.8}});
         FillOutline(cr, Hex(0x5d6b36), 3);
         RoundedRect(cr, x + 14, y + rh * 0.3, rw - 42, rh * 0.4, 4);
         FillShaded(cr, steel, y + rh * 0.3, y + rh * 0.7, 3);
-        Polygon(cr, {{x + rw - 30, y + rh * 0.22}, {x + rw, y + rh * 0.5},
-                     {x + rw - 30, y + rh * 0.78}});
+        Polygon(cr, {{x + rw - 30, y + rh * 0.22}, {x + rw, y + rh * 0.5}, {x + rw - 30, y + rh * 0.78}});
         FillShaded(cr, Hex(0xd9412f), y, y + rh, 3);
       }
       break;
@@ -200,8 +197,7 @@ void PaintReload(cairo_t* cr, double w, double h) {
     double ax = cx + 36 * std::cos(a0 + kPi - 0.5), ay = cy + 36 * std::sin(a0 + kPi - 0.5);
     double t = a0 + kPi - 0.5 + kPi / 2;
     double tx = std::cos(t), ty = std::sin(t), nx = std::cos(t - kPi / 2), ny = std::sin(t - kPi / 2);
-    Polygon(cr, {{ax + nx * 13, ay + ny * 13}, {ax + tx * 16, ay + ty * 16},
-                 {ax - nx * 13, ay - ny * 13}});
+    Polygon(cr, {{ax + nx * 13, ay + ny * 13}, {ax + tx * 16, ay + ty * 16}, {ax - nx * 13, ay - ny * 13}});
     FillOutline(cr, Hex(0xffffff), 4);
   }
   DrawBullet(cr, cx, cy, 42);
@@ -244,8 +240,7 @@ void PaintLastWave(cairo_t* cr, double w, double h) {
   // ribbon tails
   for (int s = -1; s <= 1; s += 2) {
     double ex = s < 0 ? 4 : w - 4, in = s < 0 ? 120 : w - 120;
-    Polygon(cr, {{in, midY - 44}, {ex, midY - 44}, {ex + s * -40, midY + 4}, {ex, midY + 52},
-                 {in, midY + 52}});
+    Polygon(cr, {{in, midY - 44}, {ex, midY - 44}, {ex + s * -40, midY + 4}, {ex, midY + 52}, {in, midY + 52}});
     FillShaded(cr, Shade(red, -0.25), midY - 44, midY + 52, 5);
   }
   RoundedRect(cr, 80, midY - 58, w - 160, 104, 12);
@@ -330,8 +325,7 @@ void PaintRayShapes(cairo_t* cr, double w) {
     cairo_close_path(cr);
   }
   // Rays fade out towards the rim.
-  SetRadial(cr, cx, cy, 0, r,
-            {{0, Hex(0xfff6c0, 0.95)}, {0.4, Hex(0xffe27a, 0.55)}, {1, Hex(0xffd23a, 0)}});
+  SetRadial(cr, cx, cy, 0, r, {{0, Hex(0xfff6c0, 0.95)}, {0.4, Hex(0xffe27a, 0.55)}, {1, Hex(0xffd23a, 0)}});
   cairo_fill(cr);
 }
 
@@ -367,8 +361,9 @@ void PaintRibbon(cairo_t* cr, double w, double h, bool victory) {
   double top = 40, bottom = h - 30;
   for (int s = -1; s <= 1; s += 2) {
     double ex = s < 0 ? 4 : w - 4, in = s < 0 ? 150 : w - 150;
-    Polygon(cr, {{in, top + 30}, {ex, top + 30}, {ex - s * 50, (top + bottom) / 2 + 30},
-                 {ex, bottom + 20}, {in, bottom + 20}});
+    Polygon(
+        cr,
+        {{in, top + 30}, {ex, top + 30}, {ex - s * 50, (top + bottom) / 2 + 30}, {ex, bottom + 20}, {in, bottom + 20}});
     FillShaded(cr, tail, top + 30, bottom + 20, 6);
     Polygon(cr, {{in, bottom + 20}, {in + s * 30, bottom - 4}, {in + s * 30, bottom + 20}});
     SetColor(cr, Shade(tail, -0.5));
@@ -454,29 +449,24 @@ void RegisterHudArt() {
   }
   AddSliced("ui/boss_bar_frame", 520, 84, 100, 24, 28, 24, PaintBossBarFrame);
 
-  AddUi("ui/shell_bar", 320, 88,
-        [](cairo_t* cr, double w, double h) { PaintAmmo(cr, w, h, Ammo::Generic); });
+  AddUi("ui/shell_bar", 320, 88, [](cairo_t* cr, double w, double h) { PaintAmmo(cr, w, h, Ammo::Generic); });
   // Empty magazines: the full picture's shape in dark grey.
   static constexpr Rgba kEmpty = Hex(0x23262c, 0.9);
-  AddUi("ui/shell_black", 320, 88,
-        [](cairo_t* cr, double, double) { PaintSilhouette(cr, "ui/shell_bar", kEmpty); });
-  const Ammo perGun[kGunCount] = {Ammo::Revolver, Ammo::Shells, Ammo::BigShells, Ammo::P90,
-                                  Ammo::Ak,       Ammo::M16,    Ammo::Belt,      Ammo::Fuel,
-                                  Ammo::Rocket,   Ammo::Cell};
+  AddUi("ui/shell_black", 320, 88, [](cairo_t* cr, double, double) { PaintSilhouette(cr, "ui/shell_bar", kEmpty); });
+  const Ammo perGun[kGunCount] = {Ammo::Revolver, Ammo::Shells, Ammo::BigShells, Ammo::P90,    Ammo::Ak,
+                                  Ammo::M16,      Ammo::Belt,   Ammo::Fuel,      Ammo::Rocket, Ammo::Cell};
   for (int g = 0; g < kGunCount; ++g) {
     Ammo kind = perGun[g];
     std::string name = std::string("ui/shell_") + kGunNames[g];
     AddUi(name, 320, 88, [kind](cairo_t* cr, double w, double h) { PaintAmmo(cr, w, h, kind); });
-    AddUi(name + "_empty", 320, 88,
-          [name](cairo_t* cr, double, double) { PaintSilhouette(cr, name.c_str(), kEmpty); });
+    AddUi(name + "_empty", 320, 88, [name](cairo_t* cr, double, double) { PaintSilhouette(cr, name.c_str(), kEmpty); });
   }
 
   AddUi("ui/pause", 112, 112, PaintPause);
   AddUi("ui/reload", 128, 128, PaintReload);
   AddUi("ui/panel_toggle", 128, 128, PaintPanelToggle);
   AddUi("ui/last_wave", 760, 160, PaintLastWave);
-  AddSliced("ui/slot", 120, 120, 36, 36, 36, 36,
-            [](cairo_t* cr, double w, double h) { PaintSlot(cr, w, h, false); });
+  AddSliced("ui/slot", 120, 120, 36, 36, 36, 36, [](cairo_t* cr, double w, double h) { PaintSlot(cr, w, h, false); });
   AddSliced("ui/slot_selected", 120, 120, 36, 36, 36, 36,
             [](cairo_t* cr, double w, double h) { PaintSlot(cr, w, h, true); });
   AddUi("ui/wave_knob", 72, 72, PaintWaveKnob);
@@ -488,14 +478,10 @@ void RegisterHudArt() {
   AddWorld("ui/hp_bar_fill", 80, 10, 0.0f, 0.5f, PaintHpBarFill);
 
   AddUi("ui/ray", 512, 512, PaintRay);
-  AddUi("ui/star_big", 200, 200,
-        [](cairo_t* cr, double w, double h) { PaintBigStar(cr, w, h, true); });
-  AddUi("ui/star_big_empty", 200, 200,
-        [](cairo_t* cr, double w, double h) { PaintBigStar(cr, w, h, false); });
-  AddUi("ui/ribbon", 820, 220,
-        [](cairo_t* cr, double w, double h) { PaintRibbon(cr, w, h, true); });
-  AddUi("ui/ribbon_gray", 820, 220,
-        [](cairo_t* cr, double w, double h) { PaintRibbon(cr, w, h, false); });
+  AddUi("ui/star_big", 200, 200, [](cairo_t* cr, double w, double h) { PaintBigStar(cr, w, h, true); });
+  AddUi("ui/star_big_empty", 200, 200, [](cairo_t* cr, double w, double h) { PaintBigStar(cr, w, h, false); });
+  AddUi("ui/ribbon", 820, 220, [](cairo_t* cr, double w, double h) { PaintRibbon(cr, w, h, true); });
+  AddUi("ui/ribbon_gray", 820, 220, [](cairo_t* cr, double w, double h) { PaintRibbon(cr, w, h, false); });
   AddUi("ui/black", 4, 4, [](cairo_t* cr, double, double) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -507,10 +493,8 @@ void RegisterHudArt() {
   for (int n = 1; n <= 7; ++n)
     AddUi("ui/level_stars_" + std::to_string(n), 280, 44,
           [n](cairo_t* cr, double w, double h) { PaintStarRow(cr, w, h, n, 7); });
-  AddUi("ui/level_locked", 150, 150,
-        [](cairo_t* cr, double w, double h) { PaintLevelFace(cr, w, h, 0); });
-  AddUi("ui/level_current", 150, 150,
-        [](cairo_t* cr, double w, double h) { PaintLevelFace(cr, w, h, 1); });
+  AddUi("ui/level_locked", 150, 150, [](cairo_t* cr, double w, double h) { PaintLevelFace(cr, w, h, 0); });
+  AddUi("ui/level_current", 150, 150, [](cairo_t* cr, double w, double h) { PaintLevelFace(cr, w, h, 1); });
   for (int n = 1; n <= 3; ++n)
     AddUi("ui/level_star_" + std::to_string(n), 150, 150,
           [n](cairo_t* cr, double w, double h) { PaintLevelFace(cr, w, h, n + 1); });

@@ -50,8 +50,7 @@ void Gear(cairo_t* cr, double w, double h) {
 
 void Speaker(cairo_t* cr, double w, double h, bool on) {
   double cy = h / 2;
-  Polygon(cr, {{18, cy - 16}, {38, cy - 16}, {62, cy - 38}, {62, cy + 38}, {38, cy + 16},
-               {18, cy + 16}});
+  Polygon(cr, {{18, cy - 16}, {38, cy - 16}, {62, cy - 38}, {62, cy + 38}, {38, cy + 16}, {18, cy + 16}});
   GlyphFill(cr);
   if (on) {
     for (double r : {20.0, 38.0}) {
@@ -92,8 +91,17 @@ void MusicNote(cairo_t* cr, double w, double h, bool on) {
 }
 
 void House(cairo_t* cr, double, double) {
-  Polygon(cr, {{64, 14}, {116, 60}, {102, 60}, {102, 112}, {74, 112}, {74, 82}, {54, 82},
-               {54, 112}, {26, 112}, {26, 60}, {12, 60}});
+  Polygon(cr, {{64, 14},
+               {116, 60},
+               {102, 60},
+               {102, 112},
+               {74, 112},
+               {74, 82},
+               {54, 82},
+               {54, 112},
+               {26, 112},
+               {26, 60},
+               {12, 60}});
   GlyphFill(cr);
 }
 
@@ -153,8 +161,18 @@ void Video(cairo_t* cr, double, double) {
 }
 
 void Plus(cairo_t* cr, double, double) {
-  Polygon(cr, {{50, 14}, {78, 14}, {78, 50}, {114, 50}, {114, 78}, {78, 78}, {78, 114}, {50, 114},
-               {50, 78}, {14, 78}, {14, 50}, {50, 50}});
+  Polygon(cr, {{50, 14},
+               {78, 14},
+               {78, 50},
+               {114, 50},
+               {114, 78},
+               {78, 78},
+               {78, 114},
+               {50, 114},
+               {50, 78},
+               {14, 78},
+               {14, 50},
+               {50, 50}});
   GlyphFill(cr);
 }
 
@@ -200,16 +218,26 @@ struct UpgradeLook {
 };
 
 constexpr UpgradeLook kUpgrades[] = {
-    {"freeze_time50", 0x3aa8e0, 0, 0},        {"freeze_range25", 0x3aa8e0, 0, 1},
-    {"posion_damage50", 0x58b52c, 1, 2},      {"posion_range25", 0x58b52c, 1, 1},
-    {"poision_time25", 0x58b52c, 1, 0},       {"grenade_damage25", 0x7f8d3c, 2, 2},
-    {"grenade_range25", 0x7f8d3c, 2, 1},      {"bigbom_damage25", 0xe2772b, 3, 2},
-    {"weapon_damage5", 0xd9412f, 4, 3},       {"weapon_damage_10", 0xd9412f, 4, 4},
-    {"home_defense25", 0xc49a55, 5, 4},       {"home_defense15", 0xc49a55, 5, 3},
-    {"metal_defense25", 0x8d99a6, 6, 4},      {"metal_defense15", 0x8d99a6, 6, 3},
-    {"thorn_defense25", 0x9a6a3c, 7, 4},      {"thorn_defense15", 0x9a6a3c, 7, 3},
-    {"zombie_all_speed10", 0x8e5bc2, 8, 5},   {"zombie_infantry_speed20", 0x8e5bc2, 9, 5},
-    {"zombie_airforce_speed20", 0x8e5bc2, 10, 5}, {"zombie_damage20", 0x8e5bc2, 11, 5},
+    {"freeze_time50", 0x3aa8e0, 0, 0},
+    {"freeze_range25", 0x3aa8e0, 0, 1},
+    {"posion_damage50", 0x58b52c, 1, 2},
+    {"posion_range25", 0x58b52c, 1, 1},
+    {"poision_time25", 0x58b52c, 1, 0},
+    {"grenade_damage25", 0x7f8d3c, 2, 2},
+    {"grenade_range25", 0x7f8d3c, 2, 1},
+    {"bigbom_damage25", 0xe2772b, 3, 2},
+    {"weapon_damage5", 0xd9412f, 4, 3},
+    {"weapon_damage_10", 0xd9412f, 4, 4},
+    {"home_defense25", 0xc49a55, 5, 4},
+    {"home_defense15", 0xc49a55, 5, 3},
+    {"metal_defense25", 0x8d99a6, 6, 4},
+    {"metal_defense15", 0x8d99a6, 6, 3},
+    {"thorn_defense25", 0x9a6a3c, 7, 4},
+    {"thorn_defense15", 0x9a6a3c, 7, 3},
+    {"zombie_all_speed10", 0x8e5bc2, 8, 5},
+    {"zombie_infantry_speed20", 0x8e5bc2, 9, 5},
+    {"zombie_airforce_speed20", 0x8e5bc2, 10, 5},
+    {"zombie_damage20", 0x8e5bc2, 11, 5},
 };
 
 void UpgradeSymbol(cairo_t* cr, int symbol, double cx, double cy, double s) {
@@ -265,16 +293,19 @@ void PaintUpgrade(cairo_t* cr, double w, double h, const UpgradeLook& u) {
   double cx = w / 2, cy = h / 2;
   Rgba ring = Hex(u.ring);
   std::string ringKey = std::to_string(u.ring);
-  DrawCached(cr, "upgrade-medal-" + ringKey, kIcon, kIcon,
-             [ring](cairo_t* c, double pw, double ph) { PaintMedal(c, pw, ph, ring); }, 0, 0, w, h);
+  DrawCached(
+      cr, "upgrade-medal-" + ringKey, kIcon, kIcon,
+      [ring](cairo_t* c, double pw, double ph) { PaintMedal(c, pw, ph, ring); }, 0, 0, w, h);
   int symbol = u.symbol;
-  DrawCached(cr, "upgrade-symbol-" + std::to_string(symbol), 70, 70,
-             [symbol](cairo_t* c, double pw, double) { UpgradeSymbol(c, symbol, pw / 2, pw / 2, pw); },
-             cx - 39, cy - 39, 70, 70);
+  DrawCached(
+      cr, "upgrade-symbol-" + std::to_string(symbol), 70, 70,
+      [symbol](cairo_t* c, double pw, double) { UpgradeSymbol(c, symbol, pw / 2, pw / 2, pw); }, cx - 39, cy - 39, 70,
+      70);
   int modifier = u.modifier;
-  DrawCached(cr, "upgrade-mod-" + std::to_string(modifier) + "-" + ringKey, 44, 44,
-             [modifier, ring](cairo_t* c, double pw, double) { PaintModifier(c, pw, modifier, ring); },
-             cx + 14, cy + 14, 44, 44);
+  DrawCached(
+      cr, "upgrade-mod-" + std::to_string(modifier) + "-" + ringKey, 44, 44,
+      [modifier, ring](cairo_t* c, double pw, double) { PaintModifier(c, pw, modifier, ring); }, cx + 14, cy + 14, 44,
+      44);
 }
 
 // Several copies of a symbol on a warm glow: a check-in day's reward.
@@ -290,63 +321,41 @@ void GemSymbol(cairo_t* cr, double x, double y, double s) { DrawGem(cr, x, y, s)
 }  // namespace
 
 void RegisterIconArt() {
-  AddUi("icon/gem", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawGem(cr, w / 2, h / 2 + 4, 116);
-  });
-  AddUi("icon/star", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawStarSymbol(cr, w / 2, h / 2, 120);
-  });
+  AddUi("icon/gem", kIcon, kIcon, [](cairo_t* cr, double w, double h) { DrawGem(cr, w / 2, h / 2 + 4, 116); });
+  AddUi("icon/star", kIcon, kIcon, [](cairo_t* cr, double w, double h) { DrawStarSymbol(cr, w / 2, h / 2, 120); });
   AddGray("icon/star");
-  AddUi("icon/coin", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawCoin(cr, w / 2, h / 2, 116);
-  });
-  AddUi("icon/gift", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawGift(cr, w / 2, h / 2 + 6, 112);
-  });
-  AddUi("icon/lock", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawLock(cr, w / 2, h / 2, 116);
-  });
-  AddUi("icon/support_grenade", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawGrenade(cr, w / 2, h / 2 + 4, 112);
-  });
-  AddUi("icon/support_freeze", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawFreezeBomb(cr, w / 2, h / 2 + 2, 116);
-  });
-  AddUi("icon/support_poison", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawPoisonFlask(cr, w / 2, h / 2 + 2, 116);
-  });
-  AddUi("icon/support_big_bomb", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawBigBomb(cr, w / 2, h / 2, 116);
-  });
-  for (const char* s : {"icon/support_grenade", "icon/support_freeze", "icon/support_poison",
-                        "icon/support_big_bomb"})
+  AddUi("icon/coin", kIcon, kIcon, [](cairo_t* cr, double w, double h) { DrawCoin(cr, w / 2, h / 2, 116); });
+  AddUi("icon/gift", kIcon, kIcon, [](cairo_t* cr, double w, double h) { DrawGift(cr, w / 2, h / 2 + 6, 112); });
+  AddUi("icon/lock", kIcon, kIcon, [](cairo_t* cr, double w, double h) { DrawLock(cr, w / 2, h / 2, 116); });
+  AddUi("icon/support_grenade", kIcon, kIcon,
+        [](cairo_t* cr, double w, double h) { DrawGrenade(cr, w / 2, h / 2 + 4, 112); });
+  AddUi("icon/support_freeze", kIcon, kIcon,
+        [](cairo_t* cr, double w, double h) { DrawFreezeBomb(cr, w / 2, h / 2 + 2, 116); });
+  AddUi("icon/support_poison", kIcon, kIcon,
+        [](cairo_t* cr, double w, double h) { DrawPoisonFlask(cr, w / 2, h / 2 + 2, 116); });
+  AddUi("icon/support_big_bomb", kIcon, kIcon,
+        [](cairo_t* cr, double w, double h) { DrawBigBomb(cr, w / 2, h / 2, 116); });
+  for (const char* s : {"icon/support_grenade", "icon/support_freeze", "icon/support_poison", "icon/support_big_bomb"})
     AddGray(s);
 
   for (int g = 0; g < kGunCount; ++g) {
     std::string name = std::string("icon/gun_") + kGunNames[g];
-    AddUi(name, 192, 112, [g](cairo_t* cr, double w, double h) {
-      DrawGun(cr, g, w / 2, h / 2 + 2, w - 8);
-    });
+    AddUi(name, 192, 112, [g](cairo_t* cr, double w, double h) { DrawGun(cr, g, w / 2, h / 2 + 2, w - 8); });
     AddGray(name);
   }
 
-  AddUi("icon/defense_home", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawSandbags(cr, w / 2, h / 2, 116);
-  });
-  AddUi("icon/defense_metal", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawSteelWall(cr, w / 2, h / 2, 120);
-  });
-  AddUi("icon/defense_thorn", kIcon, kIcon, [](cairo_t* cr, double w, double h) {
-    DrawBarbedWire(cr, w / 2, h / 2, 120);
-  });
-  for (const char* s : {"icon/defense_home", "icon/defense_metal", "icon/defense_thorn"})
-    AddGray(s);
+  AddUi("icon/defense_home", kIcon, kIcon,
+        [](cairo_t* cr, double w, double h) { DrawSandbags(cr, w / 2, h / 2, 116); });
+  AddUi("icon/defense_metal", kIcon, kIcon,
+        [](cairo_t* cr, double w, double h) { DrawSteelWall(cr, w / 2, h / 2, 120); });
+  AddUi("icon/defense_thorn", kIcon, kIcon,
+        [](cairo_t* cr, double w, double h) { DrawBarbedWire(cr, w / 2, h / 2, 120); });
+  for (const char* s : {"icon/defense_home", "icon/defense_metal", "icon/defense_thorn"}) AddGray(s);
 
   for (const UpgradeLook& u : kUpgrades) {
     std::string name = std::string("icon/upgrade_") + u.name;
     const UpgradeLook* look = &u;
-    AddUi(name, kIcon, kIcon,
-          [look](cairo_t* cr, double w, double h) { PaintUpgrade(cr, w, h, *look); });
+    AddUi(name, kIcon, kIcon, [look](cairo_t* cr, double w, double h) { PaintUpgrade(cr, w, h, *look); });
     AddGray(name);
   }
 
@@ -360,8 +369,7 @@ void RegisterIconArt() {
                   {"icon/check_in_poison", DrawPoisonFlask}};
   for (const auto& c : checkIns) {
     auto draw = c.draw;
-    AddUi(c.name, kIcon, kIcon,
-          [draw](cairo_t* cr, double w, double h) { PaintCheckIn(cr, w, h, draw); });
+    AddUi(c.name, kIcon, kIcon, [draw](cairo_t* cr, double w, double h) { PaintCheckIn(cr, w, h, draw); });
   }
 
   // Glyphs for buttons.

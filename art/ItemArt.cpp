@@ -26,7 +26,8 @@ void PaintBucket(cairo_t* cr, double w, double h) {
   Rgba tin = Hex(0x9aa6b2);
   Polygon(cr, {{w * 0.12, h * 0.86}, {w * 0.22, h * 0.1}, {w * 0.78, h * 0.1}, {w * 0.88, h * 0.86}});
   FillShadedDir(cr, tin, w * 0.12, 0, w * 0.88, 0, kW);
-  for (double y : {0.32, 0.62}) Line(cr, w * (0.2 - y * 0.08), h * y, w * (0.8 + y * 0.08), h * y, 2, Shade(tin, -0.35));
+  for (double y : {0.32, 0.62})
+    Line(cr, w * (0.2 - y * 0.08), h * y, w * (0.8 + y * 0.08), h * y, 2, Shade(tin, -0.35));
   Ellipse(cr, w / 2, h * 0.86, w * 0.4, h * 0.08);
   FillOutline(cr, Shade(tin, -0.2), kW);
   // dent and handle

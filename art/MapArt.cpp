@@ -27,8 +27,8 @@ void SmoothOpen(cairo_t* cr, const std::vector<Pt>& p) {
     const Pt& b = p[i];
     const Pt& c = p[i + 1];
     const Pt& d = p[i + 2 < p.size() ? i + 2 : i + 1];
-    cairo_curve_to(cr, b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6, c.y - (d.y - b.y) / 6,
-                   c.x, c.y);
+    cairo_curve_to(cr, b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6, c.y - (d.y - b.y) / 6, c.x,
+                   c.y);
   }
 }
 
@@ -71,7 +71,7 @@ void Fields(cairo_t* cr, double w, double h) {
 }
 
 void River(cairo_t* cr, double w, double h) {
-  const std::vector<Pt> bed = {{w + 60, 120},  {w * 0.8, 220}, {w * 0.68, 420}, {w * 0.52, 520},
+  const std::vector<Pt> bed = {{w + 60, 120},   {w * 0.8, 220},  {w * 0.68, 420}, {w * 0.52, 520},
                                {w * 0.36, 600}, {w * 0.24, 800}, {w * 0.1, 900},  {-60, h - 40}};
   StrokeCurve(cr, bed, 110, Hex(0x3a3e2a));  // muddy banks
   StrokeCurve(cr, bed, 84, Hex(0x1d3f55));
@@ -117,7 +117,8 @@ void Woods(cairo_t* cr, double w, double h) {
     int n = rng.Int(6, 16);
     // Painted once, copied for every tree.
     for (int i = 0; i < n; ++i)
-      DrawCached(cr, "map/tree", 68, 68, PaintTree, cx + rng.Uniform(-90, 90) - 30, cy + rng.Uniform(-60, 60) - 30, 68, 68);
+      DrawCached(cr, "map/tree", 68, 68, PaintTree, cx + rng.Uniform(-90, 90) - 30, cy + rng.Uniform(-60, 60) - 30, 68,
+                 68);
   }
 }
 
@@ -327,7 +328,8 @@ void RegisterMapArt() {
   // Locked copies follow their sources.
   for (const char* name : {"normal", "nightmare"}) {
     const std::string source = std::string("map/difficulty_") + name;
-    AddUi(source + "_lock", 400, 124, [source](cairo_t* cr, double, double h) { PaintLockedDifficulty(cr, source, h); });
+    AddUi(source + "_lock", 400, 124,
+          [source](cairo_t* cr, double, double h) { PaintLockedDifficulty(cr, source, h); });
   }
   AddUi("map/difficulty_frame", 440, 164, PaintChoiceFrame);
   AddUi("map/checkin_cell", 270, 360, PaintCheckInCell);

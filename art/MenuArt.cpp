@@ -14,10 +14,10 @@ constexpr double kPi = 3.14159265358979323846;
 // The plate's outline: a wide steel sheet with cut corners and a few dents.
 std::vector<Pt> PlateOutline(double w, double top, double bottom) {
   const double l = 70, r = w - 70;
-  return {{l + 40, top},          {w * 0.30, top + 4},    {w * 0.33, top + 14},  {w * 0.37, top + 2},
-          {r - 40, top},          {r, top + 40},          {r + 6, bottom - 90},  {r - 4, bottom - 60},
-          {r, bottom - 40},       {r - 40, bottom},       {w * 0.62, bottom - 4}, {w * 0.58, bottom - 16},
-          {w * 0.55, bottom - 2}, {l + 40, bottom},       {l, bottom - 40},      {l - 6, top + 120},
+  return {{l + 40, top},          {w * 0.30, top + 4}, {w * 0.33, top + 14},   {w * 0.37, top + 2},
+          {r - 40, top},          {r, top + 40},       {r + 6, bottom - 90},   {r - 4, bottom - 60},
+          {r, bottom - 40},       {r - 40, bottom},    {w * 0.62, bottom - 4}, {w * 0.58, bottom - 16},
+          {w * 0.55, bottom - 2}, {l + 40, bottom},    {l, bottom - 40},       {l - 6, top + 120},
           {l + 4, top + 96},      {l, top + 40}};
 }
 
@@ -60,8 +60,14 @@ void PaintZombieHand(cairo_t* cr, double x, double edge) {
   RoundedRect(cr, x - 30, edge - 130, 64, 80, 20);
   FillShaded(cr, Shade(skin, -0.1), edge - 130, edge - 50, 6);
   // a torn sleeve
-  Polygon(cr, {{x - 44, edge - 140}, {x + 48, edge - 140}, {x + 44, edge - 100}, {x + 26, edge - 112},
-               {x + 10, edge - 96}, {x - 8, edge - 110}, {x - 26, edge - 98}, {x - 40, edge - 106}});
+  Polygon(cr, {{x - 44, edge - 140},
+               {x + 48, edge - 140},
+               {x + 44, edge - 100},
+               {x + 26, edge - 112},
+               {x + 10, edge - 96},
+               {x - 8, edge - 110},
+               {x - 26, edge - 98},
+               {x - 40, edge - 106}});
   FillShaded(cr, Hex(0x5a4a7a), edge - 140, edge - 96, 5);
   // four fingers curling over the edge
   for (int i = 0; i < 4; ++i) {
@@ -112,7 +118,8 @@ void PaintBulletHole(cairo_t* cr, double cx, double cy) {
 void PaintTitlePlate(cairo_t* cr, double w, double h) {
   const double top = 60, bottom = h - 100;
   const std::vector<Pt> outline = PlateOutline(w, top, bottom);
-  SoftShadow(cr, [&](cairo_t* c) { Polygon(c, outline); }, 0, 12, 18, 0.5);
+  SoftShadow(
+      cr, [&](cairo_t* c) { Polygon(c, outline); }, 0, 12, 18, 0.5);
   Polygon(cr, outline);
   SetLinear(cr, 0, top, 0, bottom, {{0, Hex(0x5d6773)}, {0.45, Hex(0x3b424c)}, {1, Hex(0x23272e)}});
   cairo_fill_preserve(cr);
@@ -158,8 +165,11 @@ void PaintTitlePlate(cairo_t* cr, double w, double h) {
   const double rw = 760, rx = (w - rw) / 2, ry = bottom - 24, rh = 96;
   for (int side = -1; side <= 1; side += 2) {
     double ex = side < 0 ? rx : rx + rw;
-    Polygon(cr, {{ex - side * 40, ry + 22}, {ex + side * 70, ry + 22}, {ex + side * 40, ry + 22 + rh / 2},
-                 {ex + side * 70, ry + rh + 22}, {ex - side * 40, ry + rh + 22}});
+    Polygon(cr, {{ex - side * 40, ry + 22},
+                 {ex + side * 70, ry + 22},
+                 {ex + side * 40, ry + 22 + rh / 2},
+                 {ex + side * 70, ry + rh + 22},
+                 {ex - side * 40, ry + rh + 22}});
     FillShaded(cr, Hex(0x8f2119), ry + 22, ry + rh + 22, 6);
   }
   RoundedRect(cr, rx, ry, rw, rh, 10);

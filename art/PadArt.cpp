@@ -28,7 +28,8 @@ void PaintPointer(cairo_t* cr, double w, double h) {
   cairo_scale(cr, s, s);
   (void)h;
   const std::vector<Pt> arrow = {{4, 3}, {50, 38}, {31, 41}, {42, 62}, {33, 66}, {22, 45}, {8, 58}};
-  SoftShadow(cr, [&](cairo_t* c) { Polygon(c, arrow); }, 3, 4, 5, 0.35);
+  SoftShadow(
+      cr, [&](cairo_t* c) { Polygon(c, arrow); }, 3, 4, 5, 0.35);
   Polygon(cr, arrow);
   FillShadedDir(cr, Hex(0xfff4e0), 4, 3, 40, 60, 3.5);
   Polygon(cr, {{22, 45}, {31, 41}, {42, 62}, {33, 66}});

@@ -31,9 +31,18 @@ enum SoldierBone { kBody, kTorso, kHead, kLegF, kLegB, kPack, kBones };
 void PaintLeg(cairo_t* cr) {
   // Hip at the origin, facing right.
   Cartoon(cr,
-          {{[](cairo_t* c) { Capsule(c, {0, 0}, {4, 46}, 14, 12); }, kPants},
-           {[](cairo_t* c) { Capsule(c, {4, 46}, {0, 80}, 12, 10.5); }, kPants},
-           {[](cairo_t* c) { RoundedPolygon(c, {{-14, 95}, {34, 95}, {34, 84}, {14, 74}, {-12, 72}}, 7); }, kBoot}},
+          {{[](cairo_t* c) {
+              Capsule(c, {0, 0}, {4, 46}, 14, 12);
+            },
+            kPants},
+           {[](cairo_t* c) {
+              Capsule(c, {4, 46}, {0, 80}, 12, 10.5);
+            },
+            kPants},
+           {[](cairo_t* c) {
+              RoundedPolygon(c, {{-14, 95}, {34, 95}, {34, 84}, {14, 74}, {-12, 72}}, 7);
+            },
+            kBoot}},
           kOut, {-14, 0}, {14, 0});
   Ellipse(cr, 6, 47, 11, 9);  // knee pad
   FillShaded(cr, Shade(kVest, -0.2), 38, 56, 2.2);
@@ -108,11 +117,14 @@ void PaintHead(cairo_t* cr) {
   SetColor(cr, Hex(0x2a3a5a));
   cairo_fill(cr);
   Line(cr, 10, -32, 22, -33, 3, Hex(0x4a3020));
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, 26, -24);
-    cairo_line_to(c, 31, -16);
-    cairo_line_to(c, 26, -14);
-  }, 2, Shade(kSkin, -0.35));
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 26, -24);
+        cairo_line_to(c, 31, -16);
+        cairo_line_to(c, 26, -14);
+      },
+      2, Shade(kSkin, -0.35));
   Line(cr, 17, -7, 25, -8, 2, Hex(0x8a4a3a));
   Speckle(cr, 4, -12, 20, 10, 8, 0.8, 1.2, WithAlpha(kInk, 0.35), 12);
   Ellipse(cr, -6, -20, 5, 7);
@@ -146,8 +158,14 @@ void PaintHead(cairo_t* cr) {
 void PaintThrowArm(cairo_t* cr) {
   // Shoulder at the origin; the arm reaches up and forward to an open hand.
   Cartoon(cr,
-          {{[](cairo_t* c) { Capsule(c, {0, 0}, {14, -30}, 12, 10); }, kShirt},
-           {[](cairo_t* c) { Capsule(c, {14, -30}, {28, -56}, 10, 9); }, kShirt},
+          {{[](cairo_t* c) {
+              Capsule(c, {0, 0}, {14, -30}, 12, 10);
+            },
+            kShirt},
+           {[](cairo_t* c) {
+              Capsule(c, {14, -30}, {28, -56}, 10, 9);
+            },
+            kShirt},
            {[](cairo_t* c) {
               Ellipse(c, 30, -62, 10, 9);
               Capsule(c, {30, -62}, {38, -74}, 4, 3);
@@ -167,7 +185,10 @@ void PaintUpperArm(cairo_t* cr) {
 
 void PaintForearm(cairo_t* cr) {
   Cartoon(cr,
-          {{[](cairo_t* c) { Capsule(c, {0, 0}, {28, 0}, 9.5, 8); }, kSkin},
+          {{[](cairo_t* c) {
+              Capsule(c, {0, 0}, {28, 0}, 9.5, 8);
+            },
+            kSkin},
            {[](cairo_t* c) { Ellipse(c, 34, 1, 10, 9); }, Hex(0x3a3a34)}},
           kOut, {0, -10}, {0, 10});
   // Rolled sleeve at the elbow, glove cuff.

@@ -113,8 +113,7 @@ void DrawFreezeBomb(cairo_t* cr, double cx, double cy, double size) {
   RoundedRect(cr, -12, -46, 24, 14, 4);
   FillShaded(cr, Hex(0xa8b3bf), -46, -32, 4);
   Circle(cr, 0, 6, 38);
-  SetRadial(cr, -10, -6, 4, 46,
-            {{0, Hex(0xe9fbff)}, {0.45, Hex(0x7fd8f5)}, {1, Hex(0x2b7fc2)}});
+  SetRadial(cr, -10, -6, 4, 46, {{0, Hex(0xe9fbff)}, {0.45, Hex(0x7fd8f5)}, {1, Hex(0x2b7fc2)}});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, kW);
   SetColor(cr, kInk);
@@ -514,14 +513,13 @@ void DrawCoin(cairo_t* cr, double cx, double cy, double size) {
 // ---------------------------------------------------------------------------
 // Guns, drawn on a 200 x 100 grid facing right.
 
-const char* const kGunNames[kGunCount] = {"colt_python", "shotgun", "shotgun2barrel", "fn_p90",
-                                           "ak47",        "m16",     "m134",           "firegun",
-                                           "bazoka",      "stun_gun"};
+const char* const kGunNames[kGunCount] = {"colt_python", "shotgun", "shotgun2barrel", "fn_p90", "ak47",
+                                          "m16",         "m134",    "firegun",        "bazoka", "stun_gun"};
 
 namespace {
 
-constexpr Rgba kSteel = Hex(0x4a5059), kSteelLight = Hex(0x858d97), kBlack = Hex(0x2b2e33),
-               kWood = Hex(0x9a5f2c), kOlive = Hex(0x5d6b36), kBrass = Hex(0xe0ad45);
+constexpr Rgba kSteel = Hex(0x4a5059), kSteelLight = Hex(0x858d97), kBlack = Hex(0x2b2e33), kWood = Hex(0x9a5f2c),
+               kOlive = Hex(0x5d6b36), kBrass = Hex(0xe0ad45);
 constexpr double kG = 4.5;  // outline width on the gun grid
 
 void Part(cairo_t* cr, const std::vector<Pt>& pts, Rgba c, double r = 2) {
@@ -567,22 +565,22 @@ void Revolver(cairo_t* cr) {
   Grooves(cr, 44, 60, 6, 64, 84);
   TriggerGuard(cr, 66, 56);
   Part(cr, {{38, 26}, {96, 26}, {100, 58}, {42, 58}}, kSteel, 4);  // frame
-  Part(cr, {{30, 18}, {44, 24}, {42, 32}}, kSteel);                 // hammer
-  Box(cr, 96, 28, 188, 44, kSteelLight, 3);                         // barrel
-  Box(cr, 96, 22, 188, 29, kSteel, 2);                              // rib
-  Box(cr, 180, 14, 187, 23, kSteel, 1);                             // sight
-  Box(cr, 100, 44, 170, 50, kSteel, 2);                             // ejector rod
-  Box(cr, 58, 24, 104, 58, kSteelLight, 8);                         // cylinder
+  Part(cr, {{30, 18}, {44, 24}, {42, 32}}, kSteel);                // hammer
+  Box(cr, 96, 28, 188, 44, kSteelLight, 3);                        // barrel
+  Box(cr, 96, 22, 188, 29, kSteel, 2);                             // rib
+  Box(cr, 180, 14, 187, 23, kSteel, 1);                            // sight
+  Box(cr, 100, 44, 170, 50, kSteel, 2);                            // ejector rod
+  Box(cr, 58, 24, 104, 58, kSteelLight, 8);                        // cylinder
   Grooves(cr, 66, 98, 10, 30, 52);
 }
 
 void PumpShotgun(cairo_t* cr) {
   Part(cr, {{4, 38}, {52, 30}, {56, 52}, {14, 72}, {4, 68}}, kWood, 5);  // stock
   TriggerGuard(cr, 58, 54);
-  Box(cr, 48, 28, 92, 56, kBlack, 4);        // receiver
-  Box(cr, 90, 30, 196, 40, kSteel, 2);       // barrel
-  Box(cr, 90, 40, 176, 50, kSteel, 2);       // magazine tube
-  Box(cr, 112, 38, 156, 58, kWood, 6);       // pump
+  Box(cr, 48, 28, 92, 56, kBlack, 4);   // receiver
+  Box(cr, 90, 30, 196, 40, kSteel, 2);  // barrel
+  Box(cr, 90, 40, 176, 50, kSteel, 2);  // magazine tube
+  Box(cr, 112, 38, 156, 58, kWood, 6);  // pump
   Grooves(cr, 118, 152, 7, 42, 54);
   Box(cr, 188, 25, 194, 31, kSteelLight, 1);  // bead sight
 }
@@ -643,7 +641,7 @@ void P90(cairo_t* cr) {
 void Ak47(cairo_t* cr) {
   Part(cr, {{2, 40}, {54, 32}, {56, 50}, {10, 66}, {2, 62}}, kWood, 5);  // stock
   Part(cr, {{64, 48}, {78, 48}, {72, 78}, {58, 76}}, kWood, 4);          // pistol grip
-  Box(cr, 52, 30, 114, 52, kSteel, 3);                                  // receiver
+  Box(cr, 52, 30, 114, 52, kSteel, 3);                                   // receiver
   // curved magazine
   cairo_new_path(cr);
   cairo_move_to(cr, 86, 50);
@@ -652,25 +650,25 @@ void Ak47(cairo_t* cr) {
   cairo_line_to(cr, 108, 98);
   cairo_curve_to(cr, 96, 84, 88, 68, 86, 50);
   cairo_close_path(cr);
-  FillShaded(cr, Hex(0xb5622a), 50, 98, kG);  // orange bakelite magazine
-  Box(cr, 112, 36, 150, 52, kWood, 5);        // handguard
-  Box(cr, 112, 26, 156, 34, kSteel, 2);       // gas tube
-  Box(cr, 148, 38, 194, 45, kSteel, 2);       // barrel
+  FillShaded(cr, Hex(0xb5622a), 50, 98, kG);                          // orange bakelite magazine
+  Box(cr, 112, 36, 150, 52, kWood, 5);                                // handguard
+  Box(cr, 112, 26, 156, 34, kSteel, 2);                               // gas tube
+  Box(cr, 148, 38, 194, 45, kSteel, 2);                               // barrel
   Part(cr, {{176, 38}, {180, 22}, {186, 22}, {186, 38}}, kSteel, 1);  // front sight
 }
 
 void M16(cairo_t* cr) {
-  Part(cr, {{4, 34}, {52, 32}, {52, 54}, {4, 60}}, kBlack, 4);            // stock
-  Part(cr, {{62, 52}, {76, 52}, {70, 80}, {56, 78}}, kBlack, 4);          // grip
-  Box(cr, 50, 30, 114, 54, Hex(0x3c4046), 3);                           // receiver
-  Box(cr, 88, 52, 104, 88, Hex(0x3c4046), 2);                           // straight magazine
-  Part(cr, {{58, 30}, {62, 14}, {100, 14}, {104, 30}, {96, 30}, {94, 20}, {68, 20}, {66, 30}},
-       kBlack, 2);                                                       // carry handle
-  Box(cr, 112, 32, 156, 52, kBlack, 8);                                 // round handguard
+  Part(cr, {{4, 34}, {52, 32}, {52, 54}, {4, 60}}, kBlack, 4);    // stock
+  Part(cr, {{62, 52}, {76, 52}, {70, 80}, {56, 78}}, kBlack, 4);  // grip
+  Box(cr, 50, 30, 114, 54, Hex(0x3c4046), 3);                     // receiver
+  Box(cr, 88, 52, 104, 88, Hex(0x3c4046), 2);                     // straight magazine
+  Part(cr, {{58, 30}, {62, 14}, {100, 14}, {104, 30}, {96, 30}, {94, 20}, {68, 20}, {66, 30}}, kBlack,
+       2);                               // carry handle
+  Box(cr, 112, 32, 156, 52, kBlack, 8);  // round handguard
   Grooves(cr, 120, 150, 6, 36, 48);
-  Part(cr, {{150, 32}, {156, 12}, {162, 12}, {164, 32}}, kBlack, 1);    // triangle sight
-  Box(cr, 156, 39, 186, 45, kSteel, 2);                                 // barrel
-  Box(cr, 184, 36, 196, 48, kBlack, 2);                                 // flash hider
+  Part(cr, {{150, 32}, {156, 12}, {162, 12}, {164, 32}}, kBlack, 1);  // triangle sight
+  Box(cr, 156, 39, 186, 45, kSteel, 2);                               // barrel
+  Box(cr, 184, 36, 196, 48, kBlack, 2);                               // flash hider
 }
 
 void Minigun(cairo_t* cr) {
@@ -713,10 +711,10 @@ void Flamethrower(cairo_t* cr) {
   Box(cr, 4, 56, 96, 74, tank, 9);
   Box(cr, 4, 74, 96, 92, Shade(tank, -0.1), 9);
   Box(cr, 44, 54, 52, 94, kSteelLight, 1);
-  Box(cr, 70, 30, 120, 52, kSteel, 4);                          // body
+  Box(cr, 70, 30, 120, 52, kSteel, 4);                            // body
   Part(cr, {{84, 50}, {98, 50}, {94, 70}, {80, 68}}, kBlack, 3);  // grip
-  Box(cr, 116, 34, 184, 46, kSteel, 2);                         // nozzle
-  Box(cr, 124, 28, 166, 52, Hex(0x6f757d), 6);                  // heat shield
+  Box(cr, 116, 34, 184, 46, kSteel, 2);                           // nozzle
+  Box(cr, 124, 28, 166, 52, Hex(0x6f757d), 6);                    // heat shield
   SetColor(cr, kInk);
   for (double x = 130; x < 162; x += 8)
     for (double y : {34.0, 44.0}) Circle(cr, x, y, 2);
@@ -734,7 +732,7 @@ void Bazooka(cairo_t* cr) {
   Box(cr, 100, 12, 118, 24, kBlack, 2);  // sight
   Part(cr, {{84, 52}, {96, 52}, {94, 78}, {82, 76}}, kWood, 3);
   Part(cr, {{116, 52}, {128, 52}, {126, 72}, {114, 70}}, kWood, 3);
-  Box(cr, 12, 24, 168, 54, kOlive, 6);  // tube
+  Box(cr, 12, 24, 168, 54, kOlive, 6);                                       // tube
   Part(cr, {{2, 18}, {18, 24}, {18, 54}, {2, 60}}, Shade(kOlive, -0.2), 3);  // flared back
   for (double x : {40.0, 140.0}) Box(cr, x, 22, x + 8, 56, Hex(0x3f4a22), 1);
   // warhead peeking from the front
@@ -812,8 +810,7 @@ void PaintGrayCopy(cairo_t* cr, const char* source, double darken) {
   int stride = cairo_image_surface_get_stride(target);
   double keep = 1 - darken;
   for (int y = 0; y < h; ++y) {
-    const uint32_t* src = page.pixels.data() + static_cast<size_t>(s->y + y) * page.width +
-                          static_cast<size_t>(s->x);
+    const uint32_t* src = page.pixels.data() + static_cast<size_t>(s->y + y) * page.width + static_cast<size_t>(s->x);
     auto* dst = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       uint32_t p = src[x];

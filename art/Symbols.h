@@ -30,8 +30,7 @@ void DrawBoot(cairo_t* cr, double cx, double cy, double size);
 void DrawWing(cairo_t* cr, double cx, double cy, double size);
 void DrawClaw(cairo_t* cr, double cx, double cy, double size);
 void DrawShieldBadge(cairo_t* cr, double cx, double cy, double size, Rgba color);
-void DrawGift(cairo_t* cr, double cx, double cy, double size, Rgba box = Hex(0xd9412f),
-              Rgba ribbon = Hex(0xffc629));
+void DrawGift(cairo_t* cr, double cx, double cy, double size, Rgba box = Hex(0xd9412f), Rgba ribbon = Hex(0xffc629));
 void DrawCoin(cairo_t* cr, double cx, double cy, double size);
 // A gunsight of radius r: a ring broken in four, four ticks pointing in, a dot in the
 // middle; lines `width` wide in `color`, inked under twice as wide.

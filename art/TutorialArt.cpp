@@ -13,11 +13,7 @@ void PaintHand(cairo_t* cr, double w, double h) {
   cairo_scale(cr, s, s);
   (void)h;
   SoftShadow(
-      cr,
-      [](cairo_t* c) {
-        RoundedRect(c, 40, 40, 80, 100, 30);
-      },
-      6, 8, 10, 0.35);
+      cr, [](cairo_t* c) { RoundedRect(c, 40, 40, 80, 100, 30); }, 6, 8, 10, 0.35);
   const Rgba glove = Hex(0xfff4e0);
   // The pointing finger, reaching to the top-left corner.
   cairo_new_path(cr);

@@ -15,8 +15,8 @@ constexpr double kPi = 3.14159265358979323846;
 // ---- title backdrop -------------------------------------------------------
 
 // A ragged skyline of ruined buildings along baseY.
-void Skyline(cairo_t* cr, double w, double baseY, double minH, double maxH, double minW,
-             double maxW, uint32_t seed, Rgba c) {
+void Skyline(cairo_t* cr, double w, double baseY, double minH, double maxH, double minW, double maxW, uint32_t seed,
+             Rgba c) {
   Rng rng(seed);
   cairo_new_path(cr);
   cairo_move_to(cr, 0, baseY + 400);
@@ -59,19 +59,19 @@ void Windows(cairo_t* cr, double w, double y0, double y1, int count, uint32_t se
 void DeadTree(cairo_t* cr, double x, double y, double h, uint32_t seed, Rgba c) {
   Rng rng(seed);
   cairo_new_path(cr);
-  std::function<void(double, double, double, double, double, int)> branch =
-      [&](double bx, double by, double len, double ang, double width, int depth) {
-        double ex = bx + std::cos(ang) * len, ey = by + std::sin(ang) * len;
-        double nx = -std::sin(ang), ny = std::cos(ang);
-        double w0 = width / 2, w1 = width * 0.65 / 2;
-        Polygon(cr, {{bx + nx * w0, by + ny * w0}, {ex + nx * w1, ey + ny * w1},
-                     {ex - nx * w1, ey - ny * w1}, {bx - nx * w0, by - ny * w0}});
-        if (depth == 0) return;
-        branch(ex, ey, len * rng.Uniform(0.6, 0.78), ang - rng.Uniform(0.3, 0.7), width * 0.65,
-               depth - 1);
-        branch(ex, ey, len * rng.Uniform(0.6, 0.78), ang + rng.Uniform(0.3, 0.7), width * 0.65,
-               depth - 1);
-      };
+  std::function<void(double, double, double, double, double, int)> branch = [&](double bx, double by, double len,
+                                                                                double ang, double width, int depth) {
+    double ex = bx + std::cos(ang) * len, ey = by + std::sin(ang) * len;
+    double nx = -std::sin(ang), ny = std::cos(ang);
+    double w0 = width / 2, w1 = width * 0.65 / 2;
+    Polygon(cr, {{bx + nx * w0, by + ny * w0},
+                 {ex + nx * w1, ey + ny * w1},
+                 {ex - nx * w1, ey - ny * w1},
+                 {bx - nx * w0, by - ny * w0}});
+    if (depth == 0) return;
+    branch(ex, ey, len * rng.Uniform(0.6, 0.78), ang - rng.Uniform(0.3, 0.7), width * 0.65, depth - 1);
+    branch(ex, ey, len * rng.Uniform(0.6, 0.78), ang + rng.Uniform(0.3, 0.7), width * 0.65, depth - 1);
+  };
   branch(x, y, h * 0.42, -kPi / 2 + rng.Uniform(-0.1, 0.1), h * 0.07, 4);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   SetColor(cr, c);
@@ -138,8 +138,7 @@ void PaintTitleBackdrop(cairo_t* cr, double w, double h) {
   Windows(cr, w, horizon - 110, horizon + 10, 40, 23);
   Skyline(cr, w, horizon + 60, 20, 90, 90, 240, 24, Hex(0x35203a));
   // Ground: dark earth, lit from the horizon.
-  SetLinear(cr, 0, horizon + 40, 0, h,
-            {{0, Hex(0x4a2a36)}, {0.4, Hex(0x2c1c26)}, {1, Hex(0x140e14)}});
+  SetLinear(cr, 0, horizon + 40, 0, h, {{0, Hex(0x4a2a36)}, {0.4, Hex(0x2c1c26)}, {1, Hex(0x140e14)}});
   cairo_rectangle(cr, 0, horizon + 40, w, h - horizon - 40);
   cairo_fill(cr);
   // A horde on the horizon.
@@ -186,8 +185,7 @@ void PaintTitleBackdrop(cairo_t* cr, double w, double h) {
     double off = row * 56;
     std::vector<double> xs;
     for (double x = -40 + off; x < w + 60; x += 112) {
-      if (row == 1 && ((x > 160 && x < 390) || (x > 960 && x < 1190) || (x > 1560 && x < 1790)))
-        continue;
+      if (row == 1 && ((x > 160 && x < 390) || (x > 960 && x < 1190) || (x > 1560 && x < 1790))) continue;
       xs.push_back(x);
     }
     SandbagRow(cr, xs, y, 112, 50, Hex(row ? 0xa89468 : 0x938055));
@@ -259,8 +257,11 @@ void PaintLogo(cairo_t* cr, double w, double h) {
   double by = h * 0.52, bh = 130, bw = w - 40;
   for (int side = -1; side <= 1; side += 2) {
     double ex = cx + side * (bw / 2);
-    Polygon(cr, {{ex - side * 90, by + 10}, {ex + side * 10, by + 10}, {ex - side * 30, by + bh / 2 + 20},
-                 {ex + side * 10, by + bh + 30}, {ex - side * 90, by + bh + 30}});
+    Polygon(cr, {{ex - side * 90, by + 10},
+                 {ex + side * 10, by + 10},
+                 {ex - side * 30, by + bh / 2 + 20},
+                 {ex + side * 10, by + bh + 30},
+                 {ex - side * 90, by + bh + 30}});
     FillShaded(cr, Hex(0x9e2a22), by, by + bh + 30, 6);
   }
   RoundedRect(cr, cx - bw / 2 + 60, by - 10, bw - 120, bh, 14);
@@ -290,8 +291,7 @@ void PaintButton(cairo_t* cr, double w, double h, Rgba face) {
   cairo_fill(cr);
   // face
   RoundedRect(cr, 8, 8, w - 16, h - 30, r - 6);
-  SetLinear(cr, 0, 8, 0, h - 22,
-            {{0, Shade(face, 0.35)}, {0.42, face}, {0.58, face}, {1, Shade(face, -0.12)}});
+  SetLinear(cr, 0, 8, 0, h - 22, {{0, Shade(face, 0.35)}, {0.42, face}, {0.58, face}, {1, Shade(face, -0.12)}});
   cairo_fill(cr);
   // gloss and rim light
   RoundedRect(cr, 18, 14, w - 36, 28, 14);
@@ -331,10 +331,9 @@ void PaintWoodPanel(cairo_t* cr, double w, double h) {
   // mitred corner seams
   cairo_set_line_width(cr, 3);
   SetColor(cr, Shade(wood, -0.45));
-  for (auto [x0, y0, x1, y1] : {std::array<double, 4>{10, 10, b, b},
-                                std::array<double, 4>{w - 10, 10, w - b, b},
-                                std::array<double, 4>{10, h - 14, b, h - b - 4},
-                                std::array<double, 4>{w - 10, h - 14, w - b, h - b - 4}}) {
+  for (auto [x0, y0, x1, y1] :
+       {std::array<double, 4>{10, 10, b, b}, std::array<double, 4>{w - 10, 10, w - b, b},
+        std::array<double, 4>{10, h - 14, b, h - b - 4}, std::array<double, 4>{w - 10, h - 14, w - b, h - b - 4}}) {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
   }

@@ -36,21 +36,30 @@ constexpr double kMugFist = 128;  // shoulder to fist centre
 
 void PaintMugLeg(cairo_t* cr) {
   Cartoon(cr,
-          {{[](cairo_t* c) { Capsule(c, {0, 0}, {-6, 42}, 26, 21); }, kMugPants},
-           {[](cairo_t* c) { Capsule(c, {-6, 42}, {0, 66}, 20, 18); }, kMugSkin},
+          {{[](cairo_t* c) {
+              Capsule(c, {0, 0}, {-6, 42}, 26, 21);
+            },
+            kMugPants},
+           {[](cairo_t* c) {
+              Capsule(c, {-6, 42}, {0, 66}, 20, 18);
+            },
+            kMugSkin},
            {[](cairo_t* c) {
               RoundedPolygon(c, {{26, 85}, {-44, 85}, {-46, 70}, {-20, 60}, {22, 60}}, 10);
             },
             kMugSkin}},
           kOut, {-26, 0}, {26, 0});
   // torn trouser edge and toe claws
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, -27, 40);
-    cairo_line_to(c, -18, 48);
-    cairo_line_to(c, -8, 40);
-    cairo_line_to(c, 4, 49);
-    cairo_line_to(c, 16, 40);
-  }, 2.2, kInk);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -27, 40);
+        cairo_line_to(c, -18, 48);
+        cairo_line_to(c, -8, 40);
+        cairo_line_to(c, 4, 49);
+        cairo_line_to(c, 16, 40);
+      },
+      2.2, kInk);
   for (int i = 0; i < 3; ++i) {
     double x = -44 + i * 11;
     Polygon(cr, {{x, 84}, {x - 6, 88}, {x + 3, 80}});
@@ -61,8 +70,8 @@ void PaintMugLeg(cairo_t* cr) {
 
 PathFn MugTorsoPath() {
   return [](cairo_t* c) {
-    SmoothClosed(c, {{-52, 14}, {44, 14}, {78, -30}, {72, -100}, {40, -140}, {-10, -142}, {-55, -118}, {-84, -74},
-                     {-78, -24}});
+    SmoothClosed(
+        c, {{-52, 14}, {44, 14}, {78, -30}, {72, -100}, {40, -140}, {-10, -142}, {-55, -118}, {-84, -74}, {-78, -24}});
   };
 }
 
@@ -74,10 +83,13 @@ void PaintMugTorso(cairo_t* cr) {
   body(cr);
   cairo_clip(cr);
   // Belly and pecs, a stitched wound.
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, -80, -60);
-    cairo_curve_to(c, -60, -40, -40, -44, -30, -70);
-  }, 2.4, WithAlpha(kInk, 0.5));
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -80, -60);
+        cairo_curve_to(c, -60, -40, -40, -44, -30, -70);
+      },
+      2.4, WithAlpha(kInk, 0.5));
   Stitches(cr, {-56, -20}, {-20, -6}, 5, 5);
   // Torn trousers at the waist.
   Polygon(cr, {{-90, 0}, {-60, -8}, {-40, 2}, {-10, -10}, {20, 0}, {50, -12}, {90, -4}, {90, 30}, {-90, 30}});
@@ -90,14 +102,20 @@ void PaintMugTorso(cairo_t* cr) {
   Crescent(cr, body, 8, 10, Rgba{1, 1, 1, 0.12});
   cairo_restore(cr);
   // A leather strap across the chest with three bombs.
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, -58, -116);
-    cairo_curve_to(c, -30, -70, 10, -30, 40, 8);
-  }, 18, kInk);
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, -58, -116);
-    cairo_curve_to(c, -30, -70, 10, -30, 40, 8);
-  }, 13, kMugLeather);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -58, -116);
+        cairo_curve_to(c, -30, -70, 10, -30, 40, 8);
+      },
+      18, kInk);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -58, -116);
+        cairo_curve_to(c, -30, -70, 10, -30, 40, 8);
+      },
+      13, kMugLeather);
   for (int i = 0; i < 3; ++i) {
     double t = 0.25 + i * 0.25;
     double x = -58 + t * 98 - 8, y = -116 + t * 124 + 6;
@@ -126,10 +144,13 @@ void PaintMugHead(cairo_t* cr) {
   Cartoon(cr, {{skull, kMugSkin}}, kOut, {-30, -54}, {-30, 18});
   Crescent(cr, skull, -8, -6, Rgba{0, 0, 0, 0.18});
   // Heavy brow, small glowing eyes.
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, -66, -30);
-    cairo_curve_to(c, -50, -40, -30, -40, -8, -30);
-  }, 8, Shade(kMugSkin, -0.3));
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -66, -30);
+        cairo_curve_to(c, -50, -40, -30, -40, -8, -30);
+      },
+      8, Shade(kMugSkin, -0.3));
   GlowEye(cr, -50, -24, 6.5, Hex(0xff3020));
   GlowEye(cr, -26, -26, 5.5, Hex(0xff3020));
   // A riveted iron jaw plate with an underbite of teeth.
@@ -151,17 +172,21 @@ void PaintMugHead(cairo_t* cr) {
 
 void PaintMugArm(cairo_t* cr) {
   Cartoon(cr,
-          {{[](cairo_t* c) { Capsule(c, {0, 0}, {4, 56}, 28, 22); }, kMugSkin},
-           {[](cairo_t* c) { Capsule(c, {4, 56}, {0, 108}, 26, 34); }, kMugSkin},
-           {[](cairo_t* c) {
-              Ellipse(c, 0, kMugFist, 34, 28);
+          {{[](cairo_t* c) {
+              Capsule(c, {0, 0}, {4, 56}, 28, 22);
             },
-            Shade(kMugSkin, -0.05)}},
+            kMugSkin},
+           {[](cairo_t* c) {
+              Capsule(c, {4, 56}, {0, 108}, 26, 34);
+            },
+            kMugSkin},
+           {[](cairo_t* c) { Ellipse(c, 0, kMugFist, 34, 28); }, Shade(kMugSkin, -0.05)}},
           kOut, {-30, 0}, {30, 0});
   // Knuckles, an iron cuff, stitches on the upper arm.
   for (int i = 0; i < 4; ++i) {
     double x = -22 + i * 14;
-    StrokePath(cr, [x](cairo_t* c) { cairo_arc(c, x, kMugFist + 18, 7, 0.3, 2.8); }, 2, WithAlpha(kInk, 0.7));
+    StrokePath(
+        cr, [x](cairo_t* c) { cairo_arc(c, x, kMugFist + 18, 7, 0.3, 2.8); }, 2, WithAlpha(kInk, 0.7));
   }
   RoundedRect(cr, -34, 86, 68, 16, 5);
   FillShaded(cr, Hex(0x8a8c96), 86, 102, 2.4);
@@ -179,20 +204,28 @@ void PaintMugArm(cairo_t* cr) {
 const Rgba kArmyGreen = Hex(0x55653a), kSteel = Hex(0x7d8794), kSoldierSkin = Hex(0x9bb59a);
 constexpr double kSNeckX = -6, kSNeckY = -96;
 constexpr double kSShFX = -14, kSShFY = -80, kSShBX = 24, kSShBY = -86;
-constexpr double kSGunX = -34, kSGunY = -40;      // rear grip on the torso
+constexpr double kSGunX = -34, kSGunY = -40;            // rear grip on the torso
 constexpr double kSFrontGripX = -84, kSFrontGripY = 8;  // on the gun
 constexpr double kSMuzzleX = -152, kSMuzzleY = -8;
 
 void PaintSoldierLeg(cairo_t* cr) {
   Cartoon(cr,
-          {{[](cairo_t* c) { Capsule(c, {0, 0}, {-4, 54}, 22, 18); }, kArmyGreen},
-           {[](cairo_t* c) { Capsule(c, {-4, 54}, {0, 90}, 18, 16); }, kArmyGreen},
-           {[](cairo_t* c) { RoundedPolygon(c, {{24, 110}, {-40, 110}, {-42, 94}, {-18, 80}, {22, 80}}, 8); },
+          {{[](cairo_t* c) {
+              Capsule(c, {0, 0}, {-4, 54}, 22, 18);
+            },
+            kArmyGreen},
+           {[](cairo_t* c) {
+              Capsule(c, {-4, 54}, {0, 90}, 18, 16);
+            },
+            kArmyGreen},
+           {[](cairo_t* c) {
+              RoundedPolygon(c, {{24, 110}, {-40, 110}, {-42, 94}, {-18, 80}, {22, 80}}, 8);
+            },
             Hex(0x25242a)}},
           kOut, {-22, 0}, {22, 0});
   Ellipse(cr, -9, 55, 17, 14);  // knee pad
   FillShaded(cr, kSteel, 41, 69, kLine * 0.7);
-  Line(cr, -40, 106, 22, 106, 3, Hex(0x505058));  // sole
+  Line(cr, -40, 106, 22, 106, 3, Hex(0x505058));                                              // sole
   for (int i = 0; i < 3; ++i) Line(cr, -12 + i * 8, 82, -6 + i * 8, 92, 1.6, Hex(0x707078));  // laces
   Line(cr, -14, 14, -12, 34, 1.6, WithAlpha(kInk, 0.5));
 }
@@ -245,14 +278,20 @@ void PaintSoldierHead(cairo_t* cr) {
   PathFn can = [](cairo_t* c) { RoundedRect(c, -66, -12, 26, 24, 6); };
   Piece(cr, can, kSteel, kLine * 0.8, {-66, -12}, {-40, 12});
   for (int i = 0; i < 3; ++i) Line(cr, -60 + i * 7, -6, -60 + i * 7, 6, 2, WithAlpha(kInk, 0.7));
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, -44, 10);
-    cairo_curve_to(c, -30, 30, 0, 30, 10, 14);
-  }, 8, kInk);
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, -44, 10);
-    cairo_curve_to(c, -30, 30, 0, 30, 10, 14);
-  }, 4.5, Hex(0x5a5e56));
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -44, 10);
+        cairo_curve_to(c, -30, 30, 0, 30, 10, 14);
+      },
+      8, kInk);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -44, 10);
+        cairo_curve_to(c, -30, 30, 0, 30, 10, 14);
+      },
+      4.5, Hex(0x5a5e56));
   // Glowing lenses.
   Circle(cr, -34, -30, 11);
   FillOutline(cr, Hex(0x20241e), kLine * 0.7);
@@ -277,8 +316,14 @@ void PaintSoldierHead(cairo_t* cr) {
 // The near arm ends at the cannon's front grip; the far arm at the rear grip.
 void PaintSoldierArm(cairo_t* cr, double len) {
   Cartoon(cr,
-          {{[len](cairo_t* c) { Capsule(c, {0, 0}, {0, len * 0.5}, 17, 15); }, kArmyGreen},
-           {[len](cairo_t* c) { Capsule(c, {0, len * 0.5}, {0, len}, 15, 13); }, kArmyGreen},
+          {{[len](cairo_t* c) {
+              Capsule(c, {0, 0}, {0, len * 0.5}, 17, 15);
+            },
+            kArmyGreen},
+           {[len](cairo_t* c) {
+              Capsule(c, {0, len * 0.5}, {0, len}, 15, 13);
+            },
+            kArmyGreen},
            {[len](cairo_t* c) { Ellipse(c, 0, len + 4, 16, 14); }, Hex(0x2e2e34)}},
           kOut, {-17, 0}, {17, 0});
   Line(cr, -14, len - 16, 14, len - 16, 2, kInk);  // glove cuff
@@ -336,7 +381,7 @@ void PaintSoldierGun(cairo_t* cr) {
 // boss_frog
 
 const Rgba kFrog = Hex(0x6fc23a), kFrogBelly = Hex(0xf0e070), kToxic = Hex(0xa8ff40);
-constexpr double kFJawX = -38, kFJawY = 18;       // mouth corner, body px
+constexpr double kFJawX = -38, kFJawY = 18;  // mouth corner, body px
 constexpr double kFThroatX = -64, kFThroatY = 30;
 constexpr double kFFrontX = -52, kFFrontY = 46;
 constexpr double kFHindX = 46, kFHindY = 24;
@@ -345,7 +390,15 @@ constexpr float kFrogBodyY = 0.86f;
 
 PathFn FrogBodyPath() {
   return [](cairo_t* c) {
-    SmoothClosed(c, {{-114, -4}, {-96, -62}, {-50, -88}, {20, -82}, {80, -56}, {116, 0}, {96, 60}, {20, 82}, {-50, 76},
+    SmoothClosed(c, {{-114, -4},
+                     {-96, -62},
+                     {-50, -88},
+                     {20, -82},
+                     {80, -56},
+                     {116, 0},
+                     {96, 60},
+                     {20, 82},
+                     {-50, 76},
                      {-100, 36}});
   };
 }
@@ -402,7 +455,8 @@ void PaintFrogBody(cairo_t* cr) {
   SetColor(cr, kInk);
   cairo_fill(cr);
   // Heavy lids.
-  StrokePath(cr, [](cairo_t* c) { cairo_arc(c, -70, -84, 28, M_PI * 1.05, M_PI * 1.75); }, 7, Shade(kFrog, -0.3));
+  StrokePath(
+      cr, [](cairo_t* c) { cairo_arc(c, -70, -84, 28, M_PI * 1.05, M_PI * 1.75); }, 7, Shade(kFrog, -0.3));
   // The inside of the mouth, under the closed jaw: it shows when the jaw drops.
   PathFn cavity = [](cairo_t* c) {
     cairo_move_to(c, kFMouthX + 2, kFMouthY + 2);
@@ -419,10 +473,13 @@ void PaintFrogBody(cairo_t* cr) {
   SetColor(cr, Hex(0xd05070));
   cairo_fill(cr);
   // The mouth line from the snout to the corner, with toxic drool.
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, kFMouthX, kFMouthY);
-    cairo_curve_to(c, -90, 16, -60, 22, kFJawX, kFJawY);
-  }, 3.5, kInk);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, kFMouthX, kFMouthY);
+        cairo_curve_to(c, -90, 16, -60, 22, kFJawX, kFJawY);
+      },
+      3.5, kInk);
   Ellipse(cr, -100, 12, 4, 8);
   SetColor(cr, WithAlpha(kToxic, 0.85));
   cairo_fill(cr);
@@ -436,10 +493,13 @@ void PaintFrogJaw(cairo_t* cr) {
   PathFn jaw = [](cairo_t* c) { SmoothClosed(c, {{6, -4}, {-30, -6}, {-74, -18}, {-70, 2}, {-40, 18}, {0, 16}}); };
   Piece(cr, jaw, Shade(kFrog, -0.05), kLine, {-30, -18}, {-30, 18});
   // Inner mouth, visible when the jaw drops.
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, -70, -14);
-    cairo_curve_to(c, -50, -8, -20, -6, 4, -2);
-  }, 4, Hex(0xc03040));
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, -70, -14);
+        cairo_curve_to(c, -50, -8, -20, -6, 4, -2);
+      },
+      4, Hex(0xc03040));
   Ellipse(cr, -30, 10, 28, 6);
   SetColor(cr, WithAlpha(kFrogBelly, 0.8));
   cairo_fill(cr);
@@ -456,7 +516,10 @@ void PaintFrogThroat(cairo_t* cr) {
 
 void PaintFrogFrontLeg(cairo_t* cr) {
   Cartoon(cr,
-          {{[](cairo_t* c) { Capsule(c, {0, 0}, {-10, 30}, 16, 12); }, kFrog},
+          {{[](cairo_t* c) {
+              Capsule(c, {0, 0}, {-10, 30}, 16, 12);
+            },
+            kFrog},
            {[](cairo_t* c) {
               for (int i = 0; i < 3; ++i) Capsule(c, {-12, 32}, {-34.0 + i * 14, 40.0 - (i == 1 ? 2 : 0)}, 6, 5);
             },
@@ -470,9 +533,7 @@ void PaintFrogFrontLeg(cairo_t* cr) {
 }
 
 void PaintFrogHindLeg(cairo_t* cr) {
-  PathFn thigh = [](cairo_t* c) {
-    SmoothClosed(c, {{-40, 10}, {-20, -28}, {30, -38}, {66, -10}, {60, 26}, {10, 36}});
-  };
+  PathFn thigh = [](cairo_t* c) { SmoothClosed(c, {{-40, 10}, {-20, -28}, {30, -38}, {66, -10}, {60, 26}, {10, 36}}); };
   PathFn shin = [](cairo_t* c) { Capsule(c, {56, 16}, {-4, 48}, 16, 12); };
   PathFn foot = [](cairo_t* c) {
     for (int i = 0; i < 4; ++i) Capsule(c, {0, 52}, {-64.0 + i * 10, 60.0 - (i % 2) * 2}, 8, 5);

@@ -24,12 +24,12 @@ constexpr double kLine = 3.2;
 
 enum DogBone { kDVisual, kDBody, kDHead, kDJaw, kDTail, kDFrontF, kDFrontB, kDHindF, kDHindB, kDogBones };
 
-constexpr float kDogBodyY = 0.56f;                 // body centre above the feet
-constexpr Vector2 kDogShoulder{-0.34f, -0.06f};    // body-local
+constexpr float kDogBodyY = 0.56f;               // body centre above the feet
+constexpr Vector2 kDogShoulder{-0.34f, -0.06f};  // body-local
 constexpr Vector2 kDogHip{0.36f, -0.02f};
 constexpr Vector2 kDogNeck{-0.46f, 0.1f};
 constexpr Vector2 kDogTail{0.5f, 0.1f};
-constexpr Vector2 kDogJaw{-0.1f, -0.06f};          // head-local hinge
+constexpr Vector2 kDogJaw{-0.1f, -0.06f};  // head-local hinge
 constexpr float kDogLegLen = 0.5f;
 
 const Rgba kFur = Hex(0x8c7b6b), kFlesh = Hex(0xc8545a), kBone = Hex(0xeee4c8);
@@ -37,8 +37,16 @@ const Rgba kFur = Hex(0x8c7b6b), kFlesh = Hex(0xc8545a), kBone = Hex(0xeee4c8);
 void PaintDogBody(cairo_t* cr, double w, double h) {
   double cx = w / 2, cy = h / 2;
   PathFn body = [=](cairo_t* c) {
-    SmoothClosed(c, {{cx - 52, cy - 14}, {cx - 20, cy - 20}, {cx + 20, cy - 16}, {cx + 52, cy - 16}, {cx + 60, cy + 2},
-                     {cx + 44, cy + 16}, {cx + 10, cy + 12}, {cx - 20, cy + 20}, {cx - 50, cy + 16}, {cx - 60, cy}});
+    SmoothClosed(c, {{cx - 52, cy - 14},
+                     {cx - 20, cy - 20},
+                     {cx + 20, cy - 16},
+                     {cx + 52, cy - 16},
+                     {cx + 60, cy + 2},
+                     {cx + 44, cy + 16},
+                     {cx + 10, cy + 12},
+                     {cx - 20, cy + 20},
+                     {cx - 50, cy + 16},
+                     {cx - 60, cy}});
   };
   Cartoon(cr, {{body, kFur}}, kLine / 2 + 0.4, {cx, cy - 20}, {cx, cy + 20});
   cairo_save(cr);
@@ -50,10 +58,13 @@ void PaintDogBody(cairo_t* cr, double w, double h) {
   Piece(cr, wound, kFlesh, 1.6, {cx, cy - 10}, {cx, cy + 16});
   for (int i = 0; i < 4; ++i) {
     double x = cx - 16 + i * 8;
-    StrokePath(cr, [=](cairo_t* c) {
-      cairo_move_to(c, x, cy - 8);
-      cairo_curve_to(c, x - 3, cy, x - 2, cy + 8, x + 1, cy + 14);
-    }, 3, kBone);
+    StrokePath(
+        cr,
+        [=](cairo_t* c) {
+          cairo_move_to(c, x, cy - 8);
+          cairo_curve_to(c, x - 3, cy, x - 2, cy + 8, x + 1, cy + 14);
+        },
+        3, kBone);
   }
   // Darker back and fur tufts.
   Crescent(cr, body, 0, 7, Rgba{0.2, 0.12, 0.05, 0.35});
@@ -75,12 +86,16 @@ void PaintDogHead(cairo_t* cr, double w, double h) {
   // Neck pivot at the right middle; the snout points left.
   double nx = w - P - 10, ny = h - 32;
   PathFn skull = [=](cairo_t* c) {
-    SmoothClosed(c, {{nx + 6, ny - 8}, {nx - 14, ny - 22}, {nx - 34, ny - 20}, {nx - 62, ny - 8}, {nx - 66, ny + 2},
-                     {nx - 40, ny + 6}, {nx - 12, ny + 14}, {nx + 8, ny + 8}});
+    SmoothClosed(c, {{nx + 6, ny - 8},
+                     {nx - 14, ny - 22},
+                     {nx - 34, ny - 20},
+                     {nx - 62, ny - 8},
+                     {nx - 66, ny + 2},
+                     {nx - 40, ny + 6},
+                     {nx - 12, ny + 14},
+                     {nx + 8, ny + 8}});
   };
-  PathFn ear = [=](cairo_t* c) {
-    Polygon(c, {{nx - 18, ny - 18}, {nx - 4, ny - 40}, {nx - 2, ny - 14}});
-  };
+  PathFn ear = [=](cairo_t* c) { Polygon(c, {{nx - 18, ny - 18}, {nx - 4, ny - 40}, {nx - 2, ny - 14}}); };
   Cartoon(cr, {{ear, Shade(kFur, -0.15)}, {skull, kFur}}, kLine / 2 + 0.4, {nx, ny - 20}, {nx, ny + 12});
   // Upper teeth along the snout.
   for (int i = 0; i < 5; ++i) {
@@ -100,8 +115,9 @@ void PaintDogHead(cairo_t* cr, double w, double h) {
 void PaintDogJaw(cairo_t* cr, double w, double) {
   double hx = w - P - 4, hy = P + 6;  // hinge
   PathFn jaw = [=](cairo_t* c) {
-    SmoothClosed(c, {{hx + 4, hy}, {hx - 20, hy + 2}, {hx - 46, hy + 2}, {hx - 50, hy + 6}, {hx - 30, hy + 12},
-                     {hx - 4, hy + 10}});
+    SmoothClosed(
+        c,
+        {{hx + 4, hy}, {hx - 20, hy + 2}, {hx - 46, hy + 2}, {hx - 50, hy + 6}, {hx - 30, hy + 12}, {hx - 4, hy + 10}});
   };
   for (int i = 0; i < 4; ++i) {
     double x = hx - 46 + i * 8;
@@ -153,9 +169,9 @@ enum SpiderBone { kSVisual, kSBody, kSLeg0, kSpiderBones = kSLeg0 + 8 };
 
 struct Spider {
   ZOMBIE kind;
-  float bodyY;      // body centre above the feet
+  float bodyY;  // body centre above the feet
   float abdomenRx, abdomenRy, headR;
-  float legReach;   // attach to foot, horizontally
+  float legReach;  // attach to foot, horizontally
   uint32_t color, dark, accent, eye;
   float cycle;
 };
@@ -213,10 +229,13 @@ void PaintSpiderBody(const Spider& s, cairo_t* cr) {
     // Black stripes across the abdomen.
     for (int i = 0; i < 4; ++i) {
       double x = bx - arx * 0.55 + i * arx * 0.4;
-      StrokePath(cr, [=](cairo_t* c) {
-        cairo_move_to(c, x - 4, by - ary);
-        cairo_curve_to(c, x + 6, by - ary * 0.3, x + 6, by + ary * 0.3, x - 2, by + ary);
-      }, ary * 0.28, dark);
+      StrokePath(
+          cr,
+          [=](cairo_t* c) {
+            cairo_move_to(c, x - 4, by - ary);
+            cairo_curve_to(c, x + 6, by - ary * 0.3, x + 6, by + ary * 0.3, x - 2, by + ary);
+          },
+          ary * 0.28, dark);
     }
   }
   Crescent(cr, abdomen, -arx * 0.12, -ary * 0.16, Rgba{0, 0, 0, 0.2});
@@ -460,8 +479,8 @@ ZombieRig BuildSpider(engine::World& world, Transform* root, ZOMBIE kind) {
   rig->SetBone(kSBody, bt);
   for (int i = 0; i < 8; ++i) {
     const LegPose& lp = kLegs[i];
-    SceneObject* leg = b.Part(bt, "Leg" + std::to_string(i), pre + "leg", {lp.dx, lp.dy}, lp.near ? 6.0f + i * 0.1f : 1.0f + i * 0.1f,
-                              lp.front ? -lp.rot : lp.rot);
+    SceneObject* leg = b.Part(bt, "Leg" + std::to_string(i), pre + "leg", {lp.dx, lp.dy},
+                              lp.near ? 6.0f + i * 0.1f : 1.0f + i * 0.1f, lp.front ? -lp.rot : lp.rot);
     leg->transform.localScale = {lp.front ? -lp.scale : lp.scale, 1, 1};
     if (!lp.near) Builder::R(leg)->color = kFarSide;
     rig->SetBone(kSLeg0 + i, &leg->transform);

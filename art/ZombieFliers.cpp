@@ -29,9 +29,7 @@ bool Fly(ZOMBIE k) { return k == ZOMBIE::ruoi; }
 
 void PaintFlyBody(cairo_t* cr, double, double) {
   Rgba shell = Hex(0x2f8f6a), belly = Hex(0x5a3a6a);
-  PathFn abdomen = [](cairo_t* c) {
-    SmoothClosed(c, {{50, 22}, {76, 18}, {92, 30}, {86, 48}, {62, 52}, {48, 42}});
-  };
+  PathFn abdomen = [](cairo_t* c) { SmoothClosed(c, {{50, 22}, {76, 18}, {92, 30}, {86, 48}, {62, 52}, {48, 42}}); };
   PathFn thorax = [](cairo_t* c) { Ellipse(c, 36, 32, 22, 20); };
   Cartoon(cr, {{abdomen, belly}, {thorax, shell}}, kLine / 2 + 0.3, {36, 12}, {40, 52});
   // Metallic sheen and abdomen bands.
@@ -108,14 +106,17 @@ void PaintFlyWing(cairo_t* cr, double w, double h) {
   SetLinear(cr, rx, ry, w, P, {{0, Rgba{0.7, 0.8, 0.9, 0.65}}, {1, kWingFill}});
   cairo_fill(cr);
   // Veins.
-  StrokePath(cr, [=](cairo_t* c) {
-    cairo_move_to(c, rx + 2, ry - 1);
-    cairo_curve_to(c, rx + 20, ry - 14, w - 40, P + 10, w - P - 8, P + 9);
-    cairo_move_to(c, rx + 16, ry - 8);
-    cairo_line_to(c, w - 34, ry - 10);
-    cairo_move_to(c, rx + 30, ry - 14);
-    cairo_line_to(c, w - 24, P + 18);
-  }, 1.1, WithAlpha(kInk, 0.55));
+  StrokePath(
+      cr,
+      [=](cairo_t* c) {
+        cairo_move_to(c, rx + 2, ry - 1);
+        cairo_curve_to(c, rx + 20, ry - 14, w - 40, P + 10, w - P - 8, P + 9);
+        cairo_move_to(c, rx + 16, ry - 8);
+        cairo_line_to(c, w - 34, ry - 10);
+        cairo_move_to(c, rx + 30, ry - 14);
+        cairo_line_to(c, w - 24, P + 18);
+      },
+      1.1, WithAlpha(kInk, 0.55));
   StrokePath(cr, wing, 2.2, WithAlpha(kInk, 0.85));
   // A torn notch: it is a zombie fly.
   Polygon(cr, {{w - 44, ry - 8}, {w - 38, ry - 16}, {w - 32, ry - 10}});
@@ -131,16 +132,22 @@ void PaintFlyLegs(cairo_t* cr, double w, double) {
     double x0 = ax - 10 + i * 10;
     double kx = x0 - 8 + i * 6, ky = ay + 16;
     double fx = kx - 6 + i * 8, fy = ay + 32;
-    StrokePath(cr, [=](cairo_t* c) {
-      cairo_move_to(c, x0, ay + 2);
-      cairo_line_to(c, kx, ky);
-      cairo_line_to(c, fx, fy);
-    }, 4.2, kInk);
-    StrokePath(cr, [=](cairo_t* c) {
-      cairo_move_to(c, x0, ay + 2);
-      cairo_line_to(c, kx, ky);
-      cairo_line_to(c, fx, fy);
-    }, 2, Hex(0x3a4a3a));
+    StrokePath(
+        cr,
+        [=](cairo_t* c) {
+          cairo_move_to(c, x0, ay + 2);
+          cairo_line_to(c, kx, ky);
+          cairo_line_to(c, fx, fy);
+        },
+        4.2, kInk);
+    StrokePath(
+        cr,
+        [=](cairo_t* c) {
+          cairo_move_to(c, x0, ay + 2);
+          cairo_line_to(c, kx, ky);
+          cairo_line_to(c, fx, fy);
+        },
+        2, Hex(0x3a4a3a));
   }
 }
 
@@ -182,10 +189,13 @@ void PaintMosquitoHead(cairo_t* cr, double, double) {
   Piece(cr, needle, Hex(0x4a2a2a), 1.4, {60, 26}, {8, 44});
   Line(cr, 14, 42, 8, 44, 2, Hex(0xff4a4a));  // a bloody tip
   // Feathery antennae.
-  StrokePath(cr, [](cairo_t* c) {
-    cairo_move_to(c, 64, 16);
-    cairo_curve_to(c, 56, 6, 46, 4, 38, 6);
-  }, 1.6, kInk);
+  StrokePath(
+      cr,
+      [](cairo_t* c) {
+        cairo_move_to(c, 64, 16);
+        cairo_curve_to(c, 56, 6, 46, 4, 38, 6);
+      },
+      1.6, kInk);
   for (int i = 0; i < 5; ++i) Line(cr, 42 + i * 4, 6 + (i > 2 ? 1 : 0), 40 + i * 4, 1, 1, WithAlpha(kInk, 0.7));
   PathFn head = [](cairo_t* c) { Ellipse(c, 66, 24, 11, 10); };
   Piece(cr, head, Hex(0x2a2a34), kLine, {60, 14}, {70, 34});
@@ -204,12 +214,15 @@ void PaintMosquitoWing(cairo_t* cr, double w, double h) {
   wing(cr);
   SetColor(cr, kWingFill);
   cairo_fill(cr);
-  StrokePath(cr, [=](cairo_t* c) {
-    cairo_move_to(c, rx + 4, ry - 2);
-    cairo_line_to(c, w - P - 6, P + 6);
-    cairo_move_to(c, rx + 30, ry - 6);
-    cairo_line_to(c, w - 20, P + 12);
-  }, 1, WithAlpha(kInk, 0.5));
+  StrokePath(
+      cr,
+      [=](cairo_t* c) {
+        cairo_move_to(c, rx + 4, ry - 2);
+        cairo_line_to(c, w - P - 6, P + 6);
+        cairo_move_to(c, rx + 30, ry - 6);
+        cairo_line_to(c, w - 20, P + 12);
+      },
+      1, WithAlpha(kInk, 0.5));
   StrokePath(cr, wing, 2, WithAlpha(kInk, 0.8));
 }
 
@@ -261,7 +274,8 @@ void PoseFlier(Rig& r, ZOMBIE kind, int state, float t) {
     float fall = std::clamp(t / 1.0f, 0.0f, 1.0f);
     r.Rot(kVisual, 170 * Smooth(fall * 1.4f));
     r.Move(kVisual, 0.1f * fall, -1.6f * fall * fall);
-    for (int i = 0; i < 3; ++i) r.Rot(kLeg0 + i, (i - 1) * 25.0f * Smooth(fall * 2) + 8 * std::sin(t * 50 + i) * (1 - fall));
+    for (int i = 0; i < 3; ++i)
+      r.Rot(kLeg0 + i, (i - 1) * 25.0f * Smooth(fall * 2) + 8 * std::sin(t * 50 + i) * (1 - fall));
     r.Fade(1 - Ramp(t, 0.55f, 1.0f));
   }
 }
@@ -304,8 +318,8 @@ ZombieRig BuildFlier(engine::World& world, Transform* root, ZOMBIE kind) {
   Transform* bt = &body->transform;
   Vector2 wingRoot = fly ? Vector2{0.04f, 0.14f} : Vector2{0.04f, 0.1f};
   SceneObject* wingB = b.Part(bt, "WingB", pre + "wing", wingRoot + Vector2{0.04f, 0.02f}, 1, fly ? 40.0f : 22.0f);
-  SceneObject* head = b.Part(bt, "Head", pre + "head", fly ? Vector2{-0.14f, 0.02f} : Vector2{-0.14f, 0.04f}, 6,
-                             fly ? 0.0f : 8.0f);
+  SceneObject* head =
+      b.Part(bt, "Head", pre + "head", fly ? Vector2{-0.14f, 0.02f} : Vector2{-0.14f, 0.04f}, 6, fly ? 0.0f : 8.0f);
   SceneObject* wingF = b.Part(bt, "WingF", pre + "wing", wingRoot, 8, fly ? 22.0f : 12.0f);
   Builder::R(wingB)->color = kFarSide;
   rig->SetBone(kVisual, v);

@@ -23,8 +23,8 @@ struct Walker {
   ZOMBIE kind;
   // proportions (world units)
   float legLen, legW, torsoW, torsoH, headW, headH, armLen, armW;
-  float lean;              // forward lean of the torso, degrees
-  float armF, armB;        // rest angles of the arms (-90 = straight forward)
+  float lean;        // forward lean of the torso, degrees
+  float armF, armB;  // rest angles of the arms (-90 = straight forward)
   float headTilt;
   // colours
   uint32_t skin, top, bottom, shoe, hair, eye;
@@ -126,9 +126,7 @@ Vector2 Shoulder(const Walker& s, bool front) {
   return {front ? -0.03f : 0.04f, s.torsoH - s.armW * 0.55f + (front ? 0.0f : 0.02f)};
 }
 Vector2 Neck(const Walker& s) { return {-0.05f, s.torsoH - 0.02f}; }
-float Height(const Walker& s) {
-  return s.legLen + s.torsoH * std::cos(s.lean * engine::kDeg2Rad) + s.headH * 0.95f;
-}
+float Height(const Walker& s) { return s.legLen + s.torsoH * std::cos(s.lean * engine::kDeg2Rad) + s.headH * 0.95f; }
 
 // ---- painters
 
@@ -146,8 +144,7 @@ void PaintLeg(const Walker& s, cairo_t* cr) {
   Pt kneePt{hx - L * 0.12, knee};
   std::vector<Shape> shapes;
   shapes.push_back({[&](cairo_t* c) { Capsule(c, {hx, hy}, kneePt, L * 0.5, L * 0.44); }, pants});
-  shapes.push_back({[&](cairo_t* c) { Capsule(c, kneePt, {hx, ankle}, L * 0.43, L * 0.36); },
-                    shorts ? skin : pants});
+  shapes.push_back({[&](cairo_t* c) { Capsule(c, kneePt, {hx, ankle}, L * 0.43, L * 0.36); }, shorts ? skin : pants});
   double toe = hx - L * 1.25 - 2;
   double heel = hx + L * 0.5 + 6;
   auto shoePath = [&](cairo_t* c) {
@@ -155,9 +152,10 @@ void PaintLeg(const Walker& s, cairo_t* cr) {
       RoundedRect(c, toe, sole - L * 0.28, heel - toe, L * 0.28, L * 0.14);
       return;
     }
-    RoundedPolygon(c, {{heel, sole}, {toe, sole}, {toe, sole - L * 0.38}, {hx - L * 0.5, ankle - L * 0.3},
-                       {heel, ankle - L * 0.3}},
-                   L * 0.22);
+    RoundedPolygon(
+        c,
+        {{heel, sole}, {toe, sole}, {toe, sole - L * 0.38}, {hx - L * 0.5, ankle - L * 0.3}, {heel, ankle - L * 0.3}},
+        L * 0.22);
   };
   if (s.kind == ZOMBIE::zombie_2)
     shapes.push_back({[&](cairo_t* c) { Ellipse(c, hx - L * 0.35, sole - L * 0.4, L * 0.8, L * 0.32); }, skin});
@@ -180,8 +178,12 @@ void PaintLeg(const Walker& s, cairo_t* cr) {
   }
   if (s.kind == ZOMBIE::zombie_3) Line(cr, toe + 4, sole - 3, heel - 3, sole - 3, 2.5, Hex(0xd04040));
   // Cel shade on the back of the leg.
-  Crescent(cr, [&](cairo_t* c) { Capsule(c, {hx, hy}, kneePt, L * 0.5, L * 0.44); }, -L * 0.22, 0,
-           Rgba{0, 0, 0, 0.16});
+  Crescent(
+      cr,
+      [&](cairo_t* c) {
+        Capsule(c, {hx, hy}, kneePt, L * 0.5, L * 0.44);
+      },
+      -L * 0.22, 0, Rgba{0, 0, 0, 0.16});
 }
 
 void PaintTorso(const Walker& s, cairo_t* cr) {
@@ -195,37 +197,54 @@ void PaintTorso(const Walker& s, cairo_t* cr) {
   switch (s.kind) {
     case ZOMBIE::zombie_2:  // a round belly bulging forward
       body = [=](cairo_t* c) {
-        SmoothClosed(c, {{hx - W * 0.2, top + 2}, {hx + W * 0.28, top + 4}, {hx + W * 0.46, top + H * 0.45},
-                         {hx + W * 0.36, hy + 4}, {hx - W * 0.2, hy + 6}, {hx - W * 0.58, hy - H * 0.25},
+        SmoothClosed(c, {{hx - W * 0.2, top + 2},
+                         {hx + W * 0.28, top + 4},
+                         {hx + W * 0.46, top + H * 0.45},
+                         {hx + W * 0.36, hy + 4},
+                         {hx - W * 0.2, hy + 6},
+                         {hx - W * 0.58, hy - H * 0.25},
                          {hx - W * 0.52, top + H * 0.35}});
       };
       break;
     case ZOMBIE::zombie_6:  // wide shoulders, narrow waist
       body = [=](cairo_t* c) {
-        SmoothClosed(c, {{hx - W * 0.45, top + 6}, {hx - W * 0.05, top - 2}, {hx + W * 0.45, top + 8},
-                         {hx + W * 0.34, top + H * 0.55}, {hx + W * 0.26, hy + 4}, {hx - W * 0.26, hy + 4},
+        SmoothClosed(c, {{hx - W * 0.45, top + 6},
+                         {hx - W * 0.05, top - 2},
+                         {hx + W * 0.45, top + 8},
+                         {hx + W * 0.34, top + H * 0.55},
+                         {hx + W * 0.26, hy + 4},
+                         {hx - W * 0.26, hy + 4},
                          {hx - W * 0.38, top + H * 0.55}});
       };
       break;
     case ZOMBIE::zombie_3:  // skinny, hunched
       body = [=](cairo_t* c) {
-        SmoothClosed(c, {{hx - W * 0.42, top + 8}, {hx, top}, {hx + W * 0.48, top + 10}, {hx + W * 0.46, hy - H * 0.3},
-                         {hx + W * 0.36, hy + 5}, {hx - W * 0.36, hy + 5}, {hx - W * 0.46, hy - H * 0.4}});
+        SmoothClosed(c, {{hx - W * 0.42, top + 8},
+                         {hx, top},
+                         {hx + W * 0.48, top + 10},
+                         {hx + W * 0.46, hy - H * 0.3},
+                         {hx + W * 0.36, hy + 5},
+                         {hx - W * 0.36, hy + 5},
+                         {hx - W * 0.46, hy - H * 0.4}});
       };
       break;
     default:
       body = [=](cairo_t* c) {
-        RoundedPolygon(c, {{hx - W * 0.46, top}, {hx + W * 0.46, top + 2}, {hx + W * 0.42, hy + 6},
-                           {hx - W * 0.4, hy + 6}},
-                       W * 0.22);
+        RoundedPolygon(
+            c, {{hx - W * 0.46, top}, {hx + W * 0.46, top + 2}, {hx + W * 0.42, hy + 6}, {hx - W * 0.4, hy + 6}},
+            W * 0.22);
       };
   }
   // A neck stub under the head.
   Vector2 nk = Neck(s);
   Pt neck{hx + nk.x * U, hy - nk.y * U};
   double nr = s.headW * U * (Brute(s) ? 0.3 : 0.2);
-  Cartoon(cr, {{[=](cairo_t* c) { Capsule(c, {neck.x + 2, neck.y + 12}, {neck.x - 1, neck.y - 12}, nr, nr * 0.9); }, skin},
-               {body, Brute(s) ? skin : top_c}},
+  Cartoon(cr,
+          {{[=](cairo_t* c) {
+              Capsule(c, {neck.x + 2, neck.y + 12}, {neck.x - 1, neck.y - 12}, nr, nr * 0.9);
+            },
+            skin},
+           {body, Brute(s) ? skin : top_c}},
           kLine / 2 + 0.4, light, dark);
   cairo_save(cr);
   cairo_new_path(cr);
@@ -234,8 +253,14 @@ void PaintTorso(const Walker& s, cairo_t* cr) {
   switch (s.kind) {
     case ZOMBIE::zombie_1: {
       // Torn hem with skin showing, a hole, blood.
-      Polygon(cr, {{hx - W * 0.5, hy - 10}, {hx - W * 0.3, hy - 22}, {hx - W * 0.12, hy - 8}, {hx + 0.05 * W, hy - 20},
-                   {hx + W * 0.2, hy - 6}, {hx + W * 0.5, hy - 16}, {hx + W * 0.5, hy + 10}, {hx - W * 0.5, hy + 10}});
+      Polygon(cr, {{hx - W * 0.5, hy - 10},
+                   {hx - W * 0.3, hy - 22},
+                   {hx - W * 0.12, hy - 8},
+                   {hx + 0.05 * W, hy - 20},
+                   {hx + W * 0.2, hy - 6},
+                   {hx + W * 0.5, hy - 16},
+                   {hx + W * 0.5, hy + 10},
+                   {hx - W * 0.5, hy + 10}});
       SetColor(cr, skin);
       cairo_fill_preserve(cr);
       SetColor(cr, kInk);
@@ -301,8 +326,11 @@ void PaintTorso(const Walker& s, cairo_t* cr) {
       }
       Rgba denim = Hex(s.bottom);
       PathFn bib = [=](cairo_t* c) {
-        RoundedPolygon(c, {{hx - W * 0.34, top + H * 0.3}, {hx + W * 0.3, top + H * 0.3}, {hx + W * 0.44, hy + 10},
-                           {hx - W * 0.44, hy + 10}},
+        RoundedPolygon(c,
+                       {{hx - W * 0.34, top + H * 0.3},
+                        {hx + W * 0.3, top + H * 0.3},
+                        {hx + W * 0.44, hy + 10},
+                        {hx - W * 0.44, hy + 10}},
                        4);
       };
       Piece(cr, bib, denim, 1.8, {hx - W / 2, top}, {hx + W / 2, hy});
@@ -315,8 +343,9 @@ void PaintTorso(const Walker& s, cairo_t* cr) {
       SetColor(cr, Hex(0xf0c040));
       cairo_fill(cr);
       RoundedRect(cr, hx - W * 0.16, top + H * 0.45, W * 0.3, H * 0.18, 3);
-      StrokePath(cr, [=](cairo_t* c) { RoundedRect(c, hx - W * 0.16, top + H * 0.45, W * 0.3, H * 0.18, 3); }, 1.4,
-                 Hex(0xe8d8a0, 0.8));
+      StrokePath(
+          cr, [=](cairo_t* c) { RoundedRect(c, hx - W * 0.16, top + H * 0.45, W * 0.3, H * 0.18, 3); }, 1.4,
+          Hex(0xe8d8a0, 0.8));
       Line(cr, hx - W * 0.4, hy - H * 0.2, hx + W * 0.4, hy - H * 0.18, 1.2, Hex(0xe8d8a0, 0.6));
       break;
     }
@@ -325,8 +354,11 @@ void PaintTorso(const Walker& s, cairo_t* cr) {
       Polygon(cr, {{hx - W * 0.3, top - 2}, {hx + W * 0.12, top - 2}, {hx - W * 0.02, top + H * 0.62}});
       SetColor(cr, Hex(0xf2efe8));
       cairo_fill(cr);
-      Polygon(cr, {{hx - W * 0.13, top + 4}, {hx - W * 0.03, top + 4}, {hx + W * 0.0, top + H * 0.48},
-                   {hx - W * 0.08, top + H * 0.56}, {hx - W * 0.16, top + H * 0.48}});
+      Polygon(cr, {{hx - W * 0.13, top + 4},
+                   {hx - W * 0.03, top + 4},
+                   {hx + W * 0.0, top + H * 0.48},
+                   {hx - W * 0.08, top + H * 0.56},
+                   {hx - W * 0.16, top + H * 0.48}});
       FillOutline(cr, Hex(0xd22a2a), 1.3);
       Polygon(cr, {{hx - W * 0.3, top - 2}, {hx - W * 0.1, top + H * 0.5}, {hx - W * 0.38, top + H * 0.22}});
       FillOutline(cr, Shade(top_c, -0.2), 1.3);
@@ -344,14 +376,20 @@ void PaintTorso(const Walker& s, cairo_t* cr) {
     }
     case ZOMBIE::zombie_6: {
       // Muscles, scars and a torn waistband; a chain across the chest.
-      StrokePath(cr, [=](cairo_t* c) {
-        cairo_move_to(c, hx - W * 0.3, top + H * 0.28);
-        cairo_curve_to(c, hx - W * 0.15, top + H * 0.4, hx + W * 0.05, top + H * 0.4, hx + W * 0.1, top + H * 0.25);
-      }, 2, WithAlpha(kInk, 0.55));
-      StrokePath(cr, [=](cairo_t* c) {
-        cairo_move_to(c, hx - W * 0.05, top + H * 0.48);
-        cairo_line_to(c, hx - W * 0.05, hy - H * 0.12);
-      }, 1.6, WithAlpha(kInk, 0.45));
+      StrokePath(
+          cr,
+          [=](cairo_t* c) {
+            cairo_move_to(c, hx - W * 0.3, top + H * 0.28);
+            cairo_curve_to(c, hx - W * 0.15, top + H * 0.4, hx + W * 0.05, top + H * 0.4, hx + W * 0.1, top + H * 0.25);
+          },
+          2, WithAlpha(kInk, 0.55));
+      StrokePath(
+          cr,
+          [=](cairo_t* c) {
+            cairo_move_to(c, hx - W * 0.05, top + H * 0.48);
+            cairo_line_to(c, hx - W * 0.05, hy - H * 0.12);
+          },
+          1.6, WithAlpha(kInk, 0.45));
       for (int i = 0; i < 3; ++i) {
         double y = top + H * (0.52 + i * 0.12);
         Line(cr, hx - W * 0.22, y, hx - W * 0.08, y, 1.6, WithAlpha(kInk, 0.4));
@@ -369,8 +407,13 @@ void PaintTorso(const Walker& s, cairo_t* cr) {
         cairo_set_line_width(cr, 1.8);
         cairo_stroke(cr);
       }
-      Polygon(cr, {{hx - W, hy - 6}, {hx - W * 0.3, hy - 12}, {hx - W * 0.1, hy - 4}, {hx + W * 0.2, hy - 13}, {hx + W, hy - 7},
-                   {hx + W, hy + 20}, {hx - W, hy + 20}});
+      Polygon(cr, {{hx - W, hy - 6},
+                   {hx - W * 0.3, hy - 12},
+                   {hx - W * 0.1, hy - 4},
+                   {hx + W * 0.2, hy - 13},
+                   {hx + W, hy - 7},
+                   {hx + W, hy + 20},
+                   {hx - W, hy + 20}});
       SetColor(cr, bottom);
       cairo_fill_preserve(cr);
       SetColor(cr, kInk);
@@ -378,8 +421,7 @@ void PaintTorso(const Walker& s, cairo_t* cr) {
       cairo_stroke(cr);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   cairo_restore(cr);
   Crescent(cr, body, -W * 0.12, -H * 0.04, Rgba{0, 0, 0, 0.16});
@@ -397,32 +439,48 @@ void PaintHead(const Walker& s, cairo_t* cr) {
   switch (s.kind) {
     case ZOMBIE::zombie_2:  // round and bald, a double chin
       head = [=](cairo_t* c) {
-        SmoothClosed(c, {{cx, cy - H * 0.46}, {cx + W * 0.44, cy - H * 0.2}, {cx + W * 0.42, cy + H * 0.28},
-                         {cx, cy + H * 0.5}, {cx - W * 0.5, cy + H * 0.3}, {cx - W * 0.5, cy - H * 0.2}});
+        SmoothClosed(c, {{cx, cy - H * 0.46},
+                         {cx + W * 0.44, cy - H * 0.2},
+                         {cx + W * 0.42, cy + H * 0.28},
+                         {cx, cy + H * 0.5},
+                         {cx - W * 0.5, cy + H * 0.3},
+                         {cx - W * 0.5, cy - H * 0.2}});
       };
       break;
     case ZOMBIE::zombie_4:  // square jaw
       head = [=](cairo_t* c) {
-        RoundedPolygon(c, {{cx - W * 0.42, cy - H * 0.44}, {cx + W * 0.42, cy - H * 0.44}, {cx + W * 0.46, cy + H * 0.3},
-                           {cx + W * 0.1, cy + H * 0.5}, {cx - W * 0.5, cy + H * 0.44}},
+        RoundedPolygon(c,
+                       {{cx - W * 0.42, cy - H * 0.44},
+                        {cx + W * 0.42, cy - H * 0.44},
+                        {cx + W * 0.46, cy + H * 0.3},
+                        {cx + W * 0.1, cy + H * 0.5},
+                        {cx - W * 0.5, cy + H * 0.44}},
                        W * 0.2);
       };
       break;
     case ZOMBIE::zombie_5:  // long face
       head = [=](cairo_t* c) {
-        SmoothClosed(c, {{cx, cy - H * 0.5}, {cx + W * 0.42, cy - H * 0.3}, {cx + W * 0.4, cy + H * 0.25},
-                         {cx - W * 0.05, cy + H * 0.5}, {cx - W * 0.46, cy + H * 0.3}, {cx - W * 0.46, cy - H * 0.3}});
+        SmoothClosed(c, {{cx, cy - H * 0.5},
+                         {cx + W * 0.42, cy - H * 0.3},
+                         {cx + W * 0.4, cy + H * 0.25},
+                         {cx - W * 0.05, cy + H * 0.5},
+                         {cx - W * 0.46, cy + H * 0.3},
+                         {cx - W * 0.46, cy - H * 0.3}});
       };
       break;
     case ZOMBIE::zombie_6:  // small, heavy brow, underbite
       head = [=](cairo_t* c) {
-        RoundedPolygon(c, {{cx - W * 0.4, cy - H * 0.42}, {cx + W * 0.4, cy - H * 0.46}, {cx + W * 0.46, cy + H * 0.35},
-                           {cx - W * 0.1, cy + H * 0.5}, {cx - W * 0.5, cy + H * 0.3}, {cx - W * 0.5, cy - H * 0.1}},
+        RoundedPolygon(c,
+                       {{cx - W * 0.4, cy - H * 0.42},
+                        {cx + W * 0.4, cy - H * 0.46},
+                        {cx + W * 0.46, cy + H * 0.35},
+                        {cx - W * 0.1, cy + H * 0.5},
+                        {cx - W * 0.5, cy + H * 0.3},
+                        {cx - W * 0.5, cy - H * 0.1}},
                        W * 0.18);
       };
       break;
-    default:
-      head = [=](cairo_t* c) { Ellipse(c, cx, cy, W * 0.47, H * 0.48); };
+    default: head = [=](cairo_t* c) { Ellipse(c, cx, cy, W * 0.47, H * 0.48); };
   }
   // Back hair / hood behind the head.
   std::vector<Shape> shapes;
@@ -435,45 +493,63 @@ void PaintHead(const Walker& s, cairo_t* cr) {
   switch (s.kind) {
     case ZOMBIE::zombie_1: {  // messy tufts
       PathFn tufts = [=](cairo_t* c) {
-        Polygon(c, {{cx - W * 0.42, cy - H * 0.18}, {cx - W * 0.5, cy - H * 0.5}, {cx - W * 0.2, cy - H * 0.42},
-                    {cx - W * 0.1, cy - H * 0.66}, {cx + W * 0.08, cy - H * 0.46}, {cx + W * 0.3, cy - H * 0.62},
-                    {cx + W * 0.32, cy - H * 0.38}, {cx + W * 0.56, cy - H * 0.3}, {cx + W * 0.44, cy + H * 0.05},
-                    {cx + W * 0.3, cy - H * 0.2}, {cx - W * 0.1, cy - H * 0.3}});
+        Polygon(c, {{cx - W * 0.42, cy - H * 0.18},
+                    {cx - W * 0.5, cy - H * 0.5},
+                    {cx - W * 0.2, cy - H * 0.42},
+                    {cx - W * 0.1, cy - H * 0.66},
+                    {cx + W * 0.08, cy - H * 0.46},
+                    {cx + W * 0.3, cy - H * 0.62},
+                    {cx + W * 0.32, cy - H * 0.38},
+                    {cx + W * 0.56, cy - H * 0.3},
+                    {cx + W * 0.44, cy + H * 0.05},
+                    {cx + W * 0.3, cy - H * 0.2},
+                    {cx - W * 0.1, cy - H * 0.3}});
       };
       Piece(cr, tufts, hair, 2.4, {cx, cy - H * 0.6}, {cx, cy});
       break;
     }
     case ZOMBIE::zombie_2: {  // three sad hairs and a scar
       for (int i = 0; i < 3; ++i)
-        StrokePath(cr, [=](cairo_t* c) {
-          cairo_move_to(c, cx - W * 0.05 + i * 6, cy - H * 0.46);
-          cairo_curve_to(c, cx + i * 6, cy - H * 0.7, cx + 12 + i * 6, cy - H * 0.62, cx + 10 + i * 7, cy - H * 0.55);
-        }, 1.6, kInk);
+        StrokePath(
+            cr,
+            [=](cairo_t* c) {
+              cairo_move_to(c, cx - W * 0.05 + i * 6, cy - H * 0.46);
+              cairo_curve_to(c, cx + i * 6, cy - H * 0.7, cx + 12 + i * 6, cy - H * 0.62, cx + 10 + i * 7,
+                             cy - H * 0.55);
+            },
+            1.6, kInk);
       Stitches(cr, {cx + W * 0.05, cy - H * 0.3}, {cx + W * 0.3, cy - H * 0.05}, 3, 3);
       break;
     }
     case ZOMBIE::zombie_3:  // hood rim over the forehead
-      StrokePath(cr, [=](cairo_t* c) {
-        cairo_arc(c, cx + W * 0.1, cy + H * 0.02, W * 0.5, 3.5, 6.0);
-      }, 6, Shade(Hex(s.top), -0.2));
-      StrokePath(cr, [=](cairo_t* c) { cairo_arc(c, cx + W * 0.1, cy + H * 0.02, W * 0.53, 3.4, 6.1); }, 1.8, kInk);
+      StrokePath(
+          cr, [=](cairo_t* c) { cairo_arc(c, cx + W * 0.1, cy + H * 0.02, W * 0.5, 3.5, 6.0); }, 6,
+          Shade(Hex(s.top), -0.2));
+      StrokePath(
+          cr, [=](cairo_t* c) { cairo_arc(c, cx + W * 0.1, cy + H * 0.02, W * 0.53, 3.4, 6.1); }, 1.8, kInk);
       break;
     case ZOMBIE::zombie_4: {  // cropped hair and a ginger beard
-      PathFn cap = [=](cairo_t* c) {
-        RoundedRect(c, cx - W * 0.36, cy - H * 0.52, W * 0.84, H * 0.2, 6);
-      };
+      PathFn cap = [=](cairo_t* c) { RoundedRect(c, cx - W * 0.36, cy - H * 0.52, W * 0.84, H * 0.2, 6); };
       Piece(cr, cap, hair, 2, {cx, cy - H * 0.5}, {cx, cy - H * 0.3});
       PathFn beard = [=](cairo_t* c) {
-        SmoothClosed(c, {{cx - W * 0.52, cy + H * 0.12}, {cx - W * 0.1, cy + H * 0.2}, {cx + W * 0.3, cy + H * 0.1},
-                         {cx + W * 0.38, cy + H * 0.36}, {cx + W * 0.05, cy + H * 0.58}, {cx - W * 0.44, cy + H * 0.5}});
+        SmoothClosed(c, {{cx - W * 0.52, cy + H * 0.12},
+                         {cx - W * 0.1, cy + H * 0.2},
+                         {cx + W * 0.3, cy + H * 0.1},
+                         {cx + W * 0.38, cy + H * 0.36},
+                         {cx + W * 0.05, cy + H * 0.58},
+                         {cx - W * 0.44, cy + H * 0.5}});
       };
       Piece(cr, beard, hair, 2, {cx, cy}, {cx, cy + H * 0.6});
       break;
     }
     case ZOMBIE::zombie_5: {  // slicked-back hair
       PathFn slick = [=](cairo_t* c) {
-        SmoothClosed(c, {{cx - W * 0.44, cy - H * 0.3}, {cx - W * 0.1, cy - H * 0.58}, {cx + W * 0.4, cy - H * 0.44},
-                         {cx + W * 0.48, cy - H * 0.05}, {cx + W * 0.3, cy - H * 0.2}, {cx - W * 0.2, cy - H * 0.32}});
+        SmoothClosed(c, {{cx - W * 0.44, cy - H * 0.3},
+                         {cx - W * 0.1, cy - H * 0.58},
+                         {cx + W * 0.4, cy - H * 0.44},
+                         {cx + W * 0.48, cy - H * 0.05},
+                         {cx + W * 0.3, cy - H * 0.2},
+                         {cx - W * 0.2, cy - H * 0.32}});
       };
       Piece(cr, slick, hair, 2, {cx - W * 0.3, cy - H * 0.5}, {cx + W * 0.3, cy});
       Line(cr, cx - W * 0.15, cy - H * 0.45, cx + W * 0.3, cy - H * 0.36, 1.2, Rgba{1, 1, 1, 0.35});
@@ -488,8 +564,7 @@ void PaintHead(const Walker& s, cairo_t* cr) {
       Line(cr, cx - W * 0.5, cy - H * 0.12, cx + W * 0.02, cy - H * 0.18, 5, Shade(skin, -0.35));
       break;
     }
-    default:
-      break;
+    default: break;
   }
   // Face: two glowing eyes (the far one smaller), a nose and a mouth on the left.
   double er = W * 0.11;
@@ -498,28 +573,34 @@ void PaintHead(const Walker& s, cairo_t* cr) {
   GlowEye(cr, cx - W * 0.3, eyeY, er, eye);
   GlowEye(cr, cx + W * 0.02, eyeY - 1, er * 0.8, eye);
   if (s.kind == ZOMBIE::zombie_5) {  // glasses, one lens cracked
-    StrokePath(cr, [=](cairo_t* c) {
-      Circle(c, cx - W * 0.3, eyeY, er * 1.5);
-      Circle(c, cx + W * 0.02, eyeY - 1, er * 1.3);
-      cairo_move_to(c, cx - W * 0.3 + er * 1.5, eyeY);
-      cairo_line_to(c, cx + W * 0.02 - er * 1.3, eyeY - 1);
-      cairo_move_to(c, cx + W * 0.02 + er * 1.3, eyeY - 1);
-      cairo_line_to(c, cx + W * 0.4, eyeY - 4);
-    }, 1.8, kInk);
+    StrokePath(
+        cr,
+        [=](cairo_t* c) {
+          Circle(c, cx - W * 0.3, eyeY, er * 1.5);
+          Circle(c, cx + W * 0.02, eyeY - 1, er * 1.3);
+          cairo_move_to(c, cx - W * 0.3 + er * 1.5, eyeY);
+          cairo_line_to(c, cx + W * 0.02 - er * 1.3, eyeY - 1);
+          cairo_move_to(c, cx + W * 0.02 + er * 1.3, eyeY - 1);
+          cairo_line_to(c, cx + W * 0.4, eyeY - 4);
+        },
+        1.8, kInk);
     Line(cr, cx - W * 0.36, eyeY - er, cx - W * 0.26, eyeY + er * 0.6, 1, Rgba{1, 1, 1, 0.8});
   }
   if (s.kind == ZOMBIE::zombie_1) {  // dark rings
-    StrokePath(cr, [=](cairo_t* c) { cairo_arc(c, cx - W * 0.3, eyeY, er * 1.35, 0.3, 2.8); }, 1.5,
-               WithAlpha(kInk, 0.5));
+    StrokePath(
+        cr, [=](cairo_t* c) { cairo_arc(c, cx - W * 0.3, eyeY, er * 1.35, 0.3, 2.8); }, 1.5, WithAlpha(kInk, 0.5));
   }
   // brow
   Line(cr, cx - W * 0.44, eyeY - er * 1.6, cx - W * 0.16, eyeY - er * 1.2, 2.2, kInk);
   // nose
-  StrokePath(cr, [=](cairo_t* c) {
-    cairo_move_to(c, cx - W * 0.42, eyeY + er * 0.8);
-    cairo_line_to(c, cx - W * 0.52, eyeY + er * 2.0);
-    cairo_line_to(c, cx - W * 0.4, eyeY + er * 2.1);
-  }, 1.8, kInk);
+  StrokePath(
+      cr,
+      [=](cairo_t* c) {
+        cairo_move_to(c, cx - W * 0.42, eyeY + er * 0.8);
+        cairo_line_to(c, cx - W * 0.52, eyeY + er * 2.0);
+        cairo_line_to(c, cx - W * 0.4, eyeY + er * 2.1);
+      },
+      1.8, kInk);
   // mouth with a few teeth
   double my = cy + H * 0.26;
   if (s.kind == ZOMBIE::zombie_4) my = cy + H * 0.22;
@@ -595,18 +676,20 @@ void PaintArm(const Walker& s, cairo_t* cr) {
     fore(cr);
     cairo_clip(cr);
     cairo_rectangle(cr, 0, 0, g.w, cuff);
-    SetLinear(cr, sx - A, 0, sx + A, 0,
-              {{0, Shade(sleeve, 0.25)}, {0.4, sleeve}, {1, Shade(sleeve, -0.35)}});
+    SetLinear(cr, sx - A, 0, sx + A, 0, {{0, Shade(sleeve, 0.25)}, {0.4, sleeve}, {1, Shade(sleeve, -0.35)}});
     cairo_fill(cr);
     cairo_restore(cr);
     // a ragged or neat cuff edge
     if (s.kind == ZOMBIE::zombie_1)
-      StrokePath(cr, [=](cairo_t* c) {
-        cairo_move_to(c, sx - A * 0.5, cuff);
-        cairo_line_to(c, sx - A * 0.2, cuff + 5);
-        cairo_line_to(c, sx + A * 0.1, cuff - 1);
-        cairo_line_to(c, sx + A * 0.5, cuff + 4);
-      }, 1.8, kInk);
+      StrokePath(
+          cr,
+          [=](cairo_t* c) {
+            cairo_move_to(c, sx - A * 0.5, cuff);
+            cairo_line_to(c, sx - A * 0.2, cuff + 5);
+            cairo_line_to(c, sx + A * 0.1, cuff - 1);
+            cairo_line_to(c, sx + A * 0.5, cuff + 4);
+          },
+          1.8, kInk);
     else
       Line(cr, sx - A * 0.5, cuff, sx + A * 0.5, cuff, 1.8, kInk);
     if (s.kind == ZOMBIE::zombie_5) {  // white shirt cuff

@@ -44,8 +44,7 @@ void Make(ClipSet& set, bool synthesize) {
   auto t1 = std::chrono::steady_clock::now();
   for (const MusicRecipe& r : MusicRecipes())
     set.music.push_back(std::make_shared<engine::AudioClip>(
-        synthesize ? SynthesizeMusic(r.strName)
-                   : Silent(std::string(r.strName), static_cast<size_t>(r.iSamples))));
+        synthesize ? SynthesizeMusic(r.strName) : Silent(std::string(r.strName), static_cast<size_t>(r.iSamples))));
   if (synthesize) g_time = {std::chrono::duration<double, std::milli>(t1 - t0).count(), MsSince(t1)};
   set.made = true;
 }

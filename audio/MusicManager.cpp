@@ -80,6 +80,4 @@ void MusicManager::OnDisable() {
   TheEventManager::OnAdsClosed.Unsubscribe<&MusicManager::HandleAdsClosed>(this);
 }
 
-void MusicManager::OnDestroy() {
-  ReleaseInstance();
-}
+void MusicManager::OnDestroy() { ReleaseInstance(); }

@@ -162,8 +162,7 @@ class Sequencer {
     MixWrapped(out_, b, static_cast<int>(std::lround(beat * beat_)), gain);
   }
   // The note and three echoes of it, `delay` beats apart, each `feedback` quieter.
-  void Echoed(Instrument ins, float beat, float midi, float beats, float gain, float delay, float feedback,
-              float mix) {
+  void Echoed(Instrument ins, float beat, float midi, float beats, float gain, float delay, float feedback, float mix) {
     Note(ins, beat, midi, beats, gain);
     float g = gain * mix;
     for (int tap = 1; tap <= 3; ++tap, g *= feedback) Note(ins, beat + delay * tap, midi, beats, g);
@@ -254,12 +253,10 @@ void BattleLoop(Buffer& out) {
   }
   // The lead enters in the second phrase: {beat, note, beats}.
   const float lead[][3] = {
-      {16, 74, 1},   {17, 77, 0.5f}, {17.5f, 76, 0.5f}, {18, 74, 1},   {19, 69, 1},
-      {20, 72, 0.5f}, {20.5f, 74, 0.5f}, {21, 77, 1},  {22, 81, 2},   {24, 79, 1.5f},
-      {25.5f, 77, 0.5f}, {26, 74, 2},  {28, 76, 1},   {29, 73, 1},   {30, 69, 2},
-      {32, 74, 1},   {33, 77, 1},   {34, 82, 2},   {36, 84, 1},   {37, 82, 0.5f},
-      {37.5f, 81, 0.5f}, {38, 79, 2},  {40, 81, 3},   {43, 79, 0.5f}, {43.5f, 77, 0.5f},
-      {44, 76, 2},   {46, 73, 1},   {47, 76, 1},
+      {16, 74, 1}, {17, 77, 0.5f}, {17.5f, 76, 0.5f}, {18, 74, 1},       {19, 69, 1}, {20, 72, 0.5f}, {20.5f, 74, 0.5f},
+      {21, 77, 1}, {22, 81, 2},    {24, 79, 1.5f},    {25.5f, 77, 0.5f}, {26, 74, 2}, {28, 76, 1},    {29, 73, 1},
+      {30, 69, 2}, {32, 74, 1},    {33, 77, 1},       {34, 82, 2},       {36, 84, 1}, {37, 82, 0.5f}, {37.5f, 81, 0.5f},
+      {38, 79, 2}, {40, 81, 3},    {43, 79, 0.5f},    {43.5f, 77, 0.5f}, {44, 76, 2}, {46, 73, 1},    {47, 76, 1},
   };
   for (auto& n : lead) seq.Echoed(Instrument::Lead, n[0], n[1], n[2] * 0.95f, 0.3f, 0.75f, 0.35f, 0.3f);
 }

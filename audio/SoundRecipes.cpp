@@ -64,8 +64,7 @@ void GunShot(Buffer& out, const Gun& g, float at = 0.0f) {
   Buffer crack = NoiseHit(g.crackDecay, g.seed);
   BandPass(crack, g.crackHz, g.crackQ);
   Mix(shot, crack, 0, g.crackGain * 2.0f);
-  Mix(shot, Render(Hit(Wave::Triangle, Sweep(g.bodyFrom, g.bodyTo, g.bodyDecay * 1.5f), g.bodyDecay)), 0,
-      g.bodyGain);
+  Mix(shot, Render(Hit(Wave::Triangle, Sweep(g.bodyFrom, g.bodyTo, g.bodyDecay * 1.5f), g.bodyDecay)), 0, g.bodyGain);
   Buffer blast = NoiseHit(g.blastDecay, g.seed + 1, 0.001f);
   LowPass(blast, Sweep(g.blastFrom, g.blastTo, g.blastDecay * 2.0f), 0.9f);
   Mix(shot, blast, 0, g.blastGain);
@@ -138,8 +137,8 @@ Buffer GroanOf(const Groan& g) {
   // Made at double speed (pitches and formants doubled, times halved) and stretched
   // back: a throat has little above 5 kHz, and there are many groans to make.
   constexpr float k = 2.0f;
-  Voice v = Held(Wave::Saw, Sweep(g.from * k, g.to * k, g.glide / k), g.gate / k, 1.0f, g.attack / k,
-                 g.release / k, 0.75f, 0.3f / k);
+  Voice v = Held(Wave::Saw, Sweep(g.from * k, g.to * k, g.glide / k), g.gate / k, 1.0f, g.attack / k, g.release / k,
+                 0.75f, 0.3f / k);
   v.wander = g.wander;
   v.wanderHz = 6.0f * k;
   v.vibratoHz = 5.5f * k;
@@ -238,7 +237,7 @@ void UiClickBack(Buffer& out) {
 
 void UiPurchase(Buffer& out) {
   Voice a = Held(Wave::Square, Midi(83), 0.07f, 0.5f, 0.002f, 0.01f);  // B5
-  Voice b = Hit(Wave::Square, Midi(88), 0.12f, 0.5f, 1, 0.002f);        // E6
+  Voice b = Hit(Wave::Square, Midi(88), 0.12f, 0.5f, 1, 0.002f);       // E6
   Buffer coin = Render(a);
   Mix(coin, Render(b), 0.075f);
   Mix(coin, Render(Hit(Wave::Sine, Midi(100), 0.08f, 0.25f)), 0.075f);
@@ -249,8 +248,8 @@ void UiPurchase(Buffer& out) {
 
 void UiVictory(Buffer& out) {
   // G4 C5 E5 G5, a short E5, then a held C major chord over a timpani and cymbal.
-  const float lead[][3] = {{67, 0.0f, 0.11f}, {72, 0.13f, 0.11f}, {76, 0.26f, 0.11f},
-                           {79, 0.39f, 0.26f}, {76, 0.7f, 0.1f},  {79, 0.84f, 0.95f}};
+  const float lead[][3] = {{67, 0.0f, 0.11f},  {72, 0.13f, 0.11f}, {76, 0.26f, 0.11f},
+                           {79, 0.39f, 0.26f}, {76, 0.7f, 0.1f},   {79, 0.84f, 0.95f}};
   for (auto& n : lead) Brass(out, n[1], n[0], n[2], 0.5f);
   for (float m : {60.0f, 64.0f, 67.0f, 72.0f}) Brass(out, 0.84f, m, 0.95f, 0.3f, false);
   Mix(out, Render(Hit(Wave::Sine, Sweep(110.0f, 80.0f, 0.2f), 0.25f, 0.9f, 1, 0.002f)), 0.84f);
@@ -320,18 +319,18 @@ void UiCannot(Buffer& out) {
 // ---------------------------------------------------------------- guns
 
 void GunGlock(Buffer& out) {
-  GunShot(out, {4200, 0.8f, 0.006f, 1.0f, 300, 130, 0.025f, 0.7f, 7000, 1500, 0.03f, 0.9f, 1500, 0.09f, 0.25f,
-                0, 0, 0, 1.4f, 101});
+  GunShot(out, {4200,  0.8f, 0.006f, 1.0f,  300,   130, 0.025f, 0.7f, 7000, 1500,
+                0.03f, 0.9f, 1500,   0.09f, 0.25f, 0,   0,      0,    1.4f, 101});
 }
 
 void GunAk(Buffer& out) {
-  GunShot(out, {2200, 0.7f, 0.01f, 0.9f, 140, 55, 0.06f, 1.0f, 4000, 450, 0.07f, 1.1f, 900, 0.15f, 0.35f, 0, 0,
-                0, 2.6f, 111});
+  GunShot(out, {2200,  0.7f, 0.01f, 0.9f,  140,   55, 0.06f, 1.0f, 4000, 450,
+                0.07f, 1.1f, 900,   0.15f, 0.35f, 0,  0,     0,    2.6f, 111});
 }
 
 void GunAr15(Buffer& out) {
-  GunShot(out, {5000, 0.9f, 0.008f, 1.0f, 190, 85, 0.035f, 0.8f, 8000, 1800, 0.045f, 0.9f, 1300, 0.12f, 0.3f,
-                2900, 0.03f, 0.12f, 1.6f, 121});
+  GunShot(out, {5000,   0.9f, 0.008f, 1.0f,  190,  85,   0.035f, 0.8f,  8000, 1800,
+                0.045f, 0.9f, 1300,   0.12f, 0.3f, 2900, 0.03f,  0.12f, 1.6f, 121});
 }
 
 void GunBazoka(Buffer& out) {
@@ -373,10 +372,10 @@ void GunFiregun(Buffer& out) {
 void GunMachine(Buffer& out) {
   // Short, so the spinning barrels can fire many a second: two quick kicks and the
   // motor's buzz under them.
-  GunShot(out, {3000, 0.8f, 0.004f, 0.8f, 120, 80, 0.02f, 0.9f, 5000, 900, 0.02f, 1.0f, 1200, 0.03f, 0.2f, 0, 0,
-                0, 2.0f, 161});
-  GunShot(out, {2600, 0.8f, 0.004f, 0.5f, 115, 80, 0.018f, 0.6f, 4500, 900, 0.018f, 0.7f, 1200, 0.025f, 0.15f, 0,
-                0, 0, 2.0f, 165},
+  GunShot(out, {3000,  0.8f, 0.004f, 0.8f,  120,  80, 0.02f, 0.9f, 5000, 900,
+                0.02f, 1.0f, 1200,   0.03f, 0.2f, 0,  0,     0,    2.0f, 161});
+  GunShot(out, {2600,   0.8f, 0.004f, 0.5f,   115,   80, 0.018f, 0.6f, 4500, 900,
+                0.018f, 0.7f, 1200,   0.025f, 0.15f, 0,  0,      0,    2.0f, 165},
           0.045f);
   Buffer motor = Render(Held(Wave::Square, 95.0f, 0.1f, 0.12f, 0.005f, 0.02f));
   LowPass(motor, 1500.0f);
@@ -406,15 +405,15 @@ void GunElectric(Buffer& out) {
 }
 
 void GunShotgun(Buffer& out) {
-  GunShot(out, {1800, 0.6f, 0.018f, 1.0f, 90, 38, 0.12f, 1.1f, 3000, 280, 0.14f, 1.2f, 700, 0.3f, 0.45f, 0, 0, 0,
-                3.0f, 181});
+  GunShot(out, {1800,  0.6f, 0.018f, 1.0f, 90,    38, 0.12f, 1.1f, 3000, 280,
+                0.14f, 1.2f, 700,    0.3f, 0.45f, 0,  0,     0,    3.0f, 181});
   Reverb(out, 0.9f, 0.5f, 0.2f);
 }
 
 void GunM16(Buffer& out) {
   // Snappier than the AR15, with a slap back from a nearby wall.
-  GunShot(out, {3200, 1.3f, 0.007f, 1.0f, 230, 100, 0.03f, 0.7f, 5500, 1000, 0.04f, 1.0f, 1100, 0.1f, 0.25f, 0, 0,
-                0, 2.0f, 191});
+  GunShot(out, {3200,  1.3f, 0.007f, 1.0f, 230,   100, 0.03f, 0.7f, 5500, 1000,
+                0.04f, 1.0f, 1100,   0.1f, 0.25f, 0,   0,     0,    2.0f, 191});
   Echo(out, 0.055f, 0.25f, 0.3f);
 }
 
@@ -457,8 +456,9 @@ struct Bite {
 template <int I>
 void ZomAttack(Buffer& out) {
   static const Bite kBites[] = {
-      {110, 45, 1200, 170, kAa, 0.18f, 251}, {90, 40, 900, 140, kUh, 0.22f, 252}, {130, 55, 1600, 200, kEh, 0.15f, 253},
-      {100, 50, 700, 120, kOh, 0.25f, 254},  {120, 42, 2000, 185, kAa, 0.2f, 255},
+      {110, 45, 1200, 170, kAa, 0.18f, 251}, {90, 40, 900, 140, kUh, 0.22f, 252},
+      {130, 55, 1600, 200, kEh, 0.15f, 253}, {100, 50, 700, 120, kOh, 0.25f, 254},
+      {120, 42, 2000, 185, kAa, 0.2f, 255},
   };
   const Bite& b = kBites[I];
   Mix(out, Render(Hit(Wave::Sine, Sweep(b.thudFrom, b.thudTo, 0.1f), 0.07f, 1.0f, 1, 0.002f)));
@@ -466,8 +466,8 @@ void ZomAttack(Buffer& out) {
   BandPass(crunch, b.crunchHz, 1.4f);
   Drive(crunch, 4.0f);
   Mix(out, crunch, 0.005f, 0.7f);
-  Groan snarl{b.snarlHz, b.snarlHz * 0.8f, b.snarlGate, b.snarlGate, 0.015f, 0.08f, b.vowel, 31, 0.5f,
-              1.0f, 0.3f, 2.5f, b.seed + 10};
+  Groan snarl{b.snarlHz, b.snarlHz * 0.8f, b.snarlGate, b.snarlGate, 0.015f, 0.08f, b.vowel, 31, 0.5f, 1.0f, 0.3f,
+              2.5f,      b.seed + 10};
   Mix(out, GroanOf(snarl), 0.01f, 0.8f);
 }
 
@@ -509,8 +509,8 @@ void ZomBulletExplosion(Buffer& out) {
 }
 
 void BossShotBullet(Buffer& out) {
-  GunShot(out, {1500, 0.7f, 0.012f, 0.9f, 100, 45, 0.08f, 1.1f, 2500, 380, 0.09f, 1.1f, 650, 0.2f, 0.4f, 880,
-                0.06f, 0.25f, 2.6f, 331});
+  GunShot(out, {1500,  0.7f, 0.012f, 0.9f, 100,  45,  0.08f, 1.1f,  2500, 380,
+                0.09f, 1.1f, 650,    0.2f, 0.4f, 880, 0.06f, 0.25f, 2.6f, 331});
 }
 
 void BossShotFire(Buffer& out) {
@@ -551,18 +551,15 @@ void ThrowBigBomb(Buffer& out) {
   Whoosh(out, 0.0f, Sweep(2300.0f, 520.0f, 1.05f), 1.0f, 0.2f, 0.15f, 8.0f, 0.25f, 381);
 }
 
-void SfxThrow(Buffer& out) {
-  Whoosh(out, 0.0f, Sweep(420.0f, 1900.0f, 0.22f), 0.14f, 0.07f, 0.12f, 1.6f, 1.0f, 391);
-}
+void SfxThrow(Buffer& out) { Whoosh(out, 0.0f, Sweep(420.0f, 1900.0f, 0.22f), 0.14f, 0.07f, 0.12f, 1.6f, 1.0f, 391); }
 
 void ExplosionGrenade(Buffer& out) {
-  Explosion(out, {4500, 280, 0.35f, 0.12f, 1.4f, 85, 35, 0.14f, 1.0f, 400, 0.25f, 0.7f, 9.0f, 10, 0.5f, 2.4f,
-                  0.18f, 401});
+  Explosion(out,
+            {4500, 280, 0.35f, 0.12f, 1.4f, 85, 35, 0.14f, 1.0f, 400, 0.25f, 0.7f, 9.0f, 10, 0.5f, 2.4f, 0.18f, 401});
 }
 
 void ExplosionBigBomb(Buffer& out) {
-  Explosion(out, {2500, 120, 0.8f, 0.28f, 1.3f, 55, 24, 0.4f, 1.3f, 220, 0.55f, 1.0f, 5.0f, 22, 1.2f, 2.8f, 0.3f,
-                  411});
+  Explosion(out, {2500, 120, 0.8f, 0.28f, 1.3f, 55, 24, 0.4f, 1.3f, 220, 0.55f, 1.0f, 5.0f, 22, 1.2f, 2.8f, 0.3f, 411});
 }
 
 void ExplosionFreeze(Buffer& out) {

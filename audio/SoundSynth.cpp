@@ -124,12 +124,8 @@ BiquadCoefficients Design(FilterKind kind, float fc, float q) {
   const float a0 = 1.0f + alpha;
   BiquadCoefficients c;
   switch (kind) {
-    case FilterKind::Low:
-      c.b0 = (1.0f - cs) * 0.5f, c.b1 = 1.0f - cs, c.b2 = c.b0;
-      break;
-    case FilterKind::High:
-      c.b0 = (1.0f + cs) * 0.5f, c.b1 = -(1.0f + cs), c.b2 = c.b0;
-      break;
+    case FilterKind::Low: c.b0 = (1.0f - cs) * 0.5f, c.b1 = 1.0f - cs, c.b2 = c.b0; break;
+    case FilterKind::High: c.b0 = (1.0f + cs) * 0.5f, c.b1 = -(1.0f + cs), c.b2 = c.b0; break;
     case FilterKind::Band:  // 0 dB peak gain
       c.b0 = alpha, c.b1 = 0, c.b2 = -alpha;
       break;
@@ -371,9 +367,7 @@ Buffer Render(const Voice& v) {
     case Wave::Square:
       modulated ? RenderWave<Wave::Square, true>(v, plan, p, n) : RenderWave<Wave::Square, false>(v, plan, p, n);
       break;
-    case Wave::Noise:
-      RenderWave<Wave::Noise, false>(v, plan, p, n);
-      break;
+    case Wave::Noise: RenderWave<Wave::Noise, false>(v, plan, p, n); break;
   }
   return out;
 }

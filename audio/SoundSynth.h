@@ -113,7 +113,7 @@ struct FinishOptions {
   float ceiling = 0.89f;      // about -1 dBFS: nothing goes above it
   float fadeIn = 0.0015f;
   float fadeOut = 0.012f;
-  bool limit = true;          // allow a little soft limiting of transients
+  bool limit = true;  // allow a little soft limiting of transients
 };
 // Removes DC, fades both edges, levels to the target and converts to 16 bits.
 engine::AudioClip Finish(Buffer b, std::string name, const FinishOptions& o);

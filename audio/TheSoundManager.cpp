@@ -123,6 +123,4 @@ void TheSoundManager::OnDisable() {
   TheEventManager::OnAdsClosed.Unsubscribe<&TheSoundManager::HandleAdsClosed>(this);
 }
 
-void TheSoundManager::OnDestroy() {
-  ReleaseInstance();
-}
+void TheSoundManager::OnDestroy() { ReleaseInstance(); }

@@ -39,8 +39,8 @@ void BattleControls::OnDisable() { World::Current().padPointer().SetMode(BattleM
 
 void BattleControls::Update() {
   MainCode_Gameplay* game = MainCode_Gameplay::Instance;
-  const bool fighting = game && game->eGameStatus == GAME_STATUS::playing &&
-                        !(GameUi::Instance && GameUi::Instance->isShowing());
+  const bool fighting =
+      game && game->eGameStatus == GAME_STATUS::playing && !(GameUi::Instance && GameUi::Instance->isShowing());
   world().padPointer().SetMode(BattleMode(fighting));
   ShowSelection();
   if (!fighting) return;

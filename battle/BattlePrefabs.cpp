@@ -126,7 +126,8 @@ SceneObject* BuildGun(World& w, WEAPON weapon) {
       auto path = [&](const char* name, std::initializer_list<Vector2> pts) {
         SceneObject* g = w.CreateObject(name);
         int i = 0;
-        for (Vector2 p : pts) w.CreateObject("p" + std::to_string(i++), &g->transform)->transform.localPosition = {p.x, p.y, 0};
+        for (Vector2 p : pts)
+          w.CreateObject("p" + std::to_string(i++), &g->transform)->transform.localPosition = {p.x, p.y, 0};
         return &g->transform;
       };
       b->GROUP_PATH_FAR = path("PathFar", {{-6.3f, 2.0f}, {-3.0f, 4.4f}, {1.5f, 5.0f}, {5.5f, 3.8f}, {8, 0}});
@@ -256,12 +257,15 @@ void RegisterBattlePrefabs(int levelCount) {
     auto weapon = static_cast<WEAPON>(i);
     Reg("Guns/" + std::string(EnumName(weapon)), [weapon](World& w) { return BuildGun(w, weapon); });
   }
-  for (int n = 1; n <= std::max(levelCount, 1); ++n) Reg("Levels/Level_" + std::to_string(n), [n](World& w) { return BuildLevel(w, n); });
+  for (int n = 1; n <= std::max(levelCount, 1); ++n)
+    Reg("Levels/Level_" + std::to_string(n), [n](World& w) { return BuildLevel(w, n); });
   Reg("Defenses/home", [](World& w) { return BuildDefense(w, "home", "defense/home", {-5.5f, -5.4f, 0}); });
   Reg("Defenses/metal", [](World& w) { return BuildDefense(w, "metal", "defense/metal", {-5.05f, -5.4f, 0}); });
   Reg("Defenses/thorn", [](World& w) { return BuildDefense(w, "thorn", "defense/thorn", {-4.6f, -5.4f, 0}); });
 
-  auto pool = [](POOL key, std::function<SceneObject*(World&)> fn) { Reg("Pool/" + std::string(EnumName(key)), std::move(fn)); };
+  auto pool = [](POOL key, std::function<SceneObject*(World&)> fn) {
+    Reg("Pool/" + std::string(EnumName(key)), std::move(fn));
+  };
   pool(POOL::bullet, [](World& w) { return BuildBullet(w, "bullet", "fx/bullet", 45); });
   pool(POOL::bullet_of_shotgun, [](World& w) { return BuildBullet(w, "pellet", "fx/pellet", 40); });
   pool(POOL::bullet_fire, [](World& w) {
@@ -279,9 +283,12 @@ void RegisterBattlePrefabs(int levelCount) {
     o->AddComponent<SmockOfBazoka>();
     return o;
   });
-  pool(POOL::exploison_bullet, [](World& w) { return BuildFrames(w, "hit", "fx/explosion_small_", 0.3f, 1.1f, kEffects); });
-  pool(POOL::main_exploison, [](World& w) { return BuildFrames(w, "boom", "fx/explosion_big_", 0.6f, 1.3f, kBigEffects); });
-  pool(POOL::main_exploison_small, [](World& w) { return BuildFrames(w, "boom_small", "fx/explosion_big_", 0.45f, 0.7f, kBigEffects); });
+  pool(POOL::exploison_bullet,
+       [](World& w) { return BuildFrames(w, "hit", "fx/explosion_small_", 0.3f, 1.1f, kEffects); });
+  pool(POOL::main_exploison,
+       [](World& w) { return BuildFrames(w, "boom", "fx/explosion_big_", 0.6f, 1.3f, kBigEffects); });
+  pool(POOL::main_exploison_small,
+       [](World& w) { return BuildFrames(w, "boom_small", "fx/explosion_big_", 0.45f, 0.7f, kBigEffects); });
   pool(POOL::support_grenade, [](World& w) { return BuildSupportItem(w, SUPPORT::grenade, 1.4f); });
   pool(POOL::support_freeze, [](World& w) { return BuildSupportItem(w, SUPPORT::freeze, 1.4f); });
   pool(POOL::support_poison, [](World& w) { return BuildSupportItem(w, SUPPORT::poison, 1.4f); });

@@ -34,4 +34,3 @@ GunLook BuildGunLook(World& world, Transform* handRoot, TheEnumManager::WEAPON w
 }
 
 const AnimationClip* GunLookClip(std::string_view name) { return art::GunClip(name); }
-

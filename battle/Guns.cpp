@@ -30,7 +30,8 @@ void Gun_Normal::Shot() {
   WEAPON w = CurrentWeapon();
   if (SceneObject* o = TakePooled(POOL::bullet)) {
     _bullet = o->GetComponent<Bullet>();
-    if (_bullet) _bullet->SetBullet(w, muzzle, vTargetOfBullet, fAngelZ, fRangeOfGBullet, iDamageOfGun, sprBullet, vScaleOfBullet);
+    if (_bullet)
+      _bullet->SetBullet(w, muzzle, vTargetOfBullet, fAngelZ, fRangeOfGBullet, iDamageOfGun, sprBullet, vScaleOfBullet);
     o->SetActive(true);
   }
   TheSoundManager::PlayGunSound(w);

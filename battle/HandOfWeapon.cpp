@@ -43,8 +43,7 @@ void HandOfWeapon::ShowHudBar() const {
 void HandOfWeapon::Awake() {
   m_tranform = transform();
   if (!m_animator) m_animator = GetComponent<Animator>();
-  RegisterInvoke("PlaySoundReload",
-                 [] { TheSoundManager::PlaySound(TheSoundManager::SOUND::sfx_reload); });
+  RegisterInvoke("PlaySoundReload", [] { TheSoundManager::PlaySound(TheSoundManager::SOUND::sfx_reload); });
 }
 
 void HandOfWeapon::Start() {

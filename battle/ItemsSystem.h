@@ -6,7 +6,7 @@ class Zombie;
 namespace engine {
 class SpriteRenderer;
 class SceneObject;
-}
+}  // namespace engine
 
 class ItemsSystem {
  public:

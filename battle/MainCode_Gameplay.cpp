@@ -70,9 +70,7 @@ void MainCode_Gameplay::Start() {
   SetGameStartus(GAME_STATUS::playing);
 }
 
-void MainCode_Gameplay::OnDestroy() {
-  ReleaseInstance();
-}
+void MainCode_Gameplay::OnDestroy() { ReleaseInstance(); }
 
 void MainCode_Gameplay::LoadLevel(int _level) {
   const Prefab* p = Prefabs::Find("Levels/Level_" + std::to_string(_level));
@@ -116,11 +114,8 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS s) {
       TheEventManager::PostEvent_OnGameover();
       if (GameUi::Instance) GameUi::Instance->ShowPopup(PopupId::gameover, 1.0f);
       break;
-    case GAME_STATUS::resume:
-      eGameStatus = GAME_STATUS::playing;
-      break;
-    default:
-      break;
+    case GAME_STATUS::resume: eGameStatus = GAME_STATUS::playing; break;
+    default: break;
   }
   char scale[32];
   std::snprintf(scale, sizeof scale, "%g", Time::timeScale());

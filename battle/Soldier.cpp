@@ -15,17 +15,13 @@ using SOLDIER_STATUS = TheEnumManager::SOLDIER_STATUS;
 void Soldier::Awake() {
   TakeInstanceIfFree();
   // Victory gems follow what is left of the defense line.
-  RewardData::FactorDefenseHook = [] {
-    return Instance ? Instance->DEFENSE_MANAGER.GetFactorDefense() : 1.0f;
-  };
+  RewardData::FactorDefenseHook = [] { return Instance ? Instance->DEFENSE_MANAGER.GetFactorDefense() : 1.0f; };
   if (!_tranOfSoldier) _tranOfSoldier = transform();
   if (!_tranOfBody) _tranOfBody = transform();
   if (!m_SkeAnim) m_SkeAnim = GetComponent<SkeletonAnimation>();
 }
 
-void Soldier::OnDestroy() {
-  ReleaseInstance();
-}
+void Soldier::OnDestroy() { ReleaseInstance(); }
 
 void Soldier::Start() {
   static const std::vector<GunData*> kNone;

@@ -31,18 +31,16 @@ void TheEffectManager::EffectOfBullet(WEAPON weapon, Vector2 pos, float, int) {
   switch (weapon) {
     case WEAPON::shotgun:
     case WEAPON::shotgun2barrel:
-      for (int i = 0; i < 5; ++i) _effectOfBullet = SpawnPooled(POOL::exploison_bullet, At(pos + Random::InsideUnitCircle()));
+      for (int i = 0; i < 5; ++i)
+        _effectOfBullet = SpawnPooled(POOL::exploison_bullet, At(pos + Random::InsideUnitCircle()));
       break;
-    case WEAPON::firegun:
-      break;
+    case WEAPON::firegun: break;
     case WEAPON::bazoka:
       EffectCamera::ShakingCamera(LEVEL::level_1);
       TheSoundManager::PlaySound(SOUND::sfx_explosion_grenade);
       _effectOfBullet = SpawnPooled(POOL::main_exploison, At(pos));
       break;
-    default:
-      _effectOfBullet = SpawnPooled(POOL::exploison_bullet, At(pos));
-      break;
+    default: _effectOfBullet = SpawnPooled(POOL::exploison_bullet, At(pos)); break;
   }
 }
 
@@ -69,8 +67,7 @@ void TheEffectManager::EffectOfSupport(SUPPORT support, Vector2 pos) {
     case SUPPORT::big_bomb:
       TheSoundManager::PlaySound(SOUND::sfx_explosion_bigbomb);
       EffectCamera::ShakingCamera(LEVEL::level_6);
-      if (TheObjectPoolingManager::Instance)
-        Instantiate(TheObjectPoolingManager::Instance->prefabWhitOfBigBom);
+      if (TheObjectPoolingManager::Instance) Instantiate(TheObjectPoolingManager::Instance->prefabWhitOfBigBom);
       break;
   }
   if (_effectOfSupport) _effectOfSupport->SetActive(true);
@@ -88,9 +85,7 @@ void TheEffectManager::EffectOfZombieBullet(ZOMBIE zombie, Vector2 pos) {
       TheSoundManager::PlaySound(SOUND::sfx_zom_bullet_explosion);
       SpawnPooled(POOL::exploison_bullet, At(pos));
       break;
-    default:
-      SpawnPooled(POOL::exploison_bullet, At(pos));
-      break;
+    default: SpawnPooled(POOL::exploison_bullet, At(pos)); break;
   }
 }
 
@@ -101,9 +96,7 @@ void EffectCamera::Awake() {
   m_tranform = transform();
 }
 
-void EffectCamera::OnDestroy() {
-  ReleaseInstance();
-}
+void EffectCamera::OnDestroy() { ReleaseInstance(); }
 
 void EffectCamera::OnEnable() { vOriginalPos = m_tranform->localPosition; }
 

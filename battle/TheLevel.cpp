@@ -153,13 +153,9 @@ void TheLevel::OnTriggerEnter2D(Collider2D* other) {
   if (Zombie* z = other->gameObject()->GetComponent<Zombie>()) z->SetStatus(TheEnumManager::ZOMBIE_STATUS::attack);
 }
 
-void TheLevel::OnDisable() {
-  ReleaseInstance();
-}
+void TheLevel::OnDisable() { ReleaseInstance(); }
 
-void TheLevel::OnDestroy() {
-  ReleaseInstance();
-}
+void TheLevel::OnDestroy() { ReleaseInstance(); }
 
 // ---------------------------------------------------------------- start target
 
@@ -189,11 +185,8 @@ void StartLevel::TheEventManager_OnSupportCompleted(TheEnumManager::SUPPORT _sup
       _dis = Vector2::Distance({p.x, p.y}, _pos);
       if (_dis <= 4) LoadWave();
       break;
-    case TheEnumManager::SUPPORT::big_bomb:
-      LoadWave();
-      break;
-    default:
-      break;
+    case TheEnumManager::SUPPORT::big_bomb: LoadWave(); break;
+    default: break;
   }
 }
 

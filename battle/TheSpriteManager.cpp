@@ -33,18 +33,15 @@ void TheSpriteManager::FillFromArt() {
   SPRITE_OF_SUPPORT.clear();
   for (int i = 1; i < EnumCount<E::HAT_OF_ZOMBIE>(); ++i) {
     auto k = static_cast<E::HAT_OF_ZOMBIE>(i);
-    ITEM_FOR_ZOMBIE.LIST_HAT_FOR_ZOMBIE.push_back(
-        {k, SpriteAtlas::Find("item/hat/" + std::string(EnumName(k)))});
+    ITEM_FOR_ZOMBIE.LIST_HAT_FOR_ZOMBIE.push_back({k, SpriteAtlas::Find("item/hat/" + std::string(EnumName(k)))});
   }
   for (int i = 1; i < EnumCount<E::WEAPON_OF_ZOMBIE>(); ++i) {
     auto k = static_cast<E::WEAPON_OF_ZOMBIE>(i);
-    ITEM_FOR_ZOMBIE.LIST_WEAPON_FOR_ZOMBIE.push_back(
-        {k, SpriteAtlas::Find("item/weapon/" + std::string(EnumName(k)))});
+    ITEM_FOR_ZOMBIE.LIST_WEAPON_FOR_ZOMBIE.push_back({k, SpriteAtlas::Find("item/weapon/" + std::string(EnumName(k)))});
   }
   for (int i = 1; i < EnumCount<E::SHIELD_OF_ZOMBIE>(); ++i) {
     auto k = static_cast<E::SHIELD_OF_ZOMBIE>(i);
-    ITEM_FOR_ZOMBIE.LIST_SHIELD_FOR_ZOMBIE.push_back(
-        {k, SpriteAtlas::Find("item/shield/" + std::string(EnumName(k)))});
+    ITEM_FOR_ZOMBIE.LIST_SHIELD_FOR_ZOMBIE.push_back({k, SpriteAtlas::Find("item/shield/" + std::string(EnumName(k)))});
   }
   for (int i = 0; i < EnumCount<E::SUPPORT>(); ++i) {
     auto k = static_cast<E::SUPPORT>(i);
@@ -57,6 +54,4 @@ void TheSpriteManager::Awake() {
   if (ITEM_FOR_ZOMBIE.LIST_HAT_FOR_ZOMBIE.empty()) FillFromArt();
 }
 
-void TheSpriteManager::OnDestroy() {
-  ReleaseInstance();
-}
+void TheSpriteManager::OnDestroy() { ReleaseInstance(); }

@@ -84,9 +84,7 @@ void TheSupportManager::Start() {
   if (!MAIN_SOLDIER) MAIN_SOLDIER = Soldier::Instance;
 }
 
-void TheSupportManager::OnDestroy() {
-  ReleaseInstance();
-}
+void TheSupportManager::OnDestroy() { ReleaseInstance(); }
 
 void TheSupportManager::Update() {
   MainCode_Gameplay* game = MainCode_Gameplay::Instance;

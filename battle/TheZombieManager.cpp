@@ -10,9 +10,7 @@ void TheZombieManager::Awake() {
   iTotalZombieinGame = static_cast<int>(LIST_ZOMBIE_IN_GAME.size());
 }
 
-void TheZombieManager::OnDestroy() {
-  ReleaseInstance();
-}
+void TheZombieManager::OnDestroy() { ReleaseInstance(); }
 
 void TheZombieManager::OnEnable() {
   TheEventManager::OnZombieBorn.Subscribe<&TheZombieManager::HandleZombieBorn>(this);

@@ -126,9 +126,7 @@ void Zombie::SetStatus(ZOMBIE_STATUS s) {
       }
       break;
     }
-    case ZOMBIE_STATUS::moving:
-      AnimatorPlay(s);
-      break;
+    case ZOMBIE_STATUS::moving: AnimatorPlay(s); break;
   }
 }
 
@@ -208,12 +206,8 @@ void Zombie::EffectFromSupport(TheEnumManager::SUPPORT kind, Vector2 _pos) {
   if (_disFromSupportPos > _disOfSupport) return;
   switch (kind) {
     case TheEnumManager::SUPPORT::grenade:
-    case TheEnumManager::SUPPORT::big_bomb:
-      HEALTH->ReduceHp(static_cast<float>(_supportdata->GetDamage()));
-      break;
-    case TheEnumManager::SUPPORT::freeze:
-      StartRoutine(IeGetFreeze(_supportdata->GetTime()));
-      break;
+    case TheEnumManager::SUPPORT::big_bomb: HEALTH->ReduceHp(static_cast<float>(_supportdata->GetDamage())); break;
+    case TheEnumManager::SUPPORT::freeze: StartRoutine(IeGetFreeze(_supportdata->GetTime())); break;
     case TheEnumManager::SUPPORT::poison:
       StartRoutine(IeGetPoison(_supportdata->GetTime(), _supportdata->GetDamage()));
       break;

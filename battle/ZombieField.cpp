@@ -145,8 +145,7 @@ void ZombieField::Landing(TheEnumManager::WEAPON weapon, Vector2 at, float range
     auto cellOf = [&](float x) {
       return std::min(cells - 1, static_cast<size_t>(std::max(0.0f, (x - minX_) / cellWidth_)));
     };
-    for (uint32_t k = cellStart_[cellOf(at.x - reachX)]; k < cellStart_[cellOf(at.x + reachX) + 1]; ++k)
-      ask(filed_[k]);
+    for (uint32_t k = cellStart_[cellOf(at.x - reachX)]; k < cellStart_[cellOf(at.x + reachX) + 1]; ++k) ask(filed_[k]);
   } else {
     for (uint32_t k = 0; k < filed_.size(); ++k) ask(filed_[k]);
   }

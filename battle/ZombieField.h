@@ -35,11 +35,11 @@ class ZombieField {
 
  private:
   struct Entry {
-    Zombie* zombie;         // null: it left since the filing
+    Zombie* zombie;  // null: it left since the filing
     engine::Transform* root;
-    uint64_t order;         // when it came onto the field
+    uint64_t order;  // when it came onto the field
     float reach;
-    engine::Vector2 feet;   // at the filing
+    engine::Vector2 feet;  // at the filing
   };
   void File();
   void Listen();

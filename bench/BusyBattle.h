@@ -29,8 +29,9 @@ class BusyBattle {
     auto& d = Soldier::Instance->DEFENSE_MANAGER;
     for (auto& u : d.LIST_DEFENSE) u.fDefenseValue = 900000.0f;
     d.fTotalDefense = d.GetCurrentDefense();
-    const ZOMBIE kinds[] = {ZOMBIE::zombie_1, ZOMBIE::zombie_2, ZOMBIE::zombie_3,   ZOMBIE::zombie_4,     ZOMBIE::zombie_5,
-                            ZOMBIE::zombie_6, ZOMBIE::dog,      ZOMBIE::spdier_blue, ZOMBIE::spider_yellow};
+    const ZOMBIE kinds[] = {ZOMBIE::zombie_1, ZOMBIE::zombie_2,    ZOMBIE::zombie_3,
+                            ZOMBIE::zombie_4, ZOMBIE::zombie_5,    ZOMBIE::zombie_6,
+                            ZOMBIE::dog,      ZOMBIE::spdier_blue, ZOMBIE::spider_yellow};
     std::vector<ZombieData*> data;
     for (ZOMBIE k : kinds) data.push_back(TheZombieManager::Instance->GetZombie(k));
     TheZombieManager::Instance->InitPool(data);

@@ -20,9 +20,9 @@ class SaveFixture {
  public:
   SaveFixture() {
     const char* base = std::getenv("HOLDLINE_BENCH_DIR");
-    std::string tmpl =
-        ((base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "holdline-bench-XXXXXX")
-            .string();
+    std::string tmpl = ((base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
+                        "holdline-bench-XXXXXX")
+                           .string();
     dir_ = mkdtemp(tmpl.data());
     AppPaths::SetDataDir(dir_ + "/data");
     AppPaths::SetConfigDir(dir_ + "/config");

@@ -96,13 +96,16 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
         fs::remove_all(data);
         fs::create_directories(data);
       },
-      [&] { return RunOnce(Game(data, {"--offscreen", "--windowed", "1920x1080"}), cache); });
+      [&] {
+        return RunOnce(Game(data, {"--offscreen", "--windowed", "1920x1080"}), cache);
+      });
 }
 BENCHMARK(BM_StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_LeastSdlFrame(benchmark::State& state) {
   if (!NeedDisplay(state)) return;
-  Timed(state, [] {}, [] { return RunOnce({LEAST_SDL_FRAME}); });
+  Timed(
+      state, [] {}, [] { return RunOnce({LEAST_SDL_FRAME}); });
 }
 BENCHMARK(BM_LeastSdlFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
@@ -127,6 +130,12 @@ void BM_StartUpWindowed(benchmark::State& state) {
       [&] { return RunOnce(game, cache); });
   state.SetLabel(warm ? "warm cache" : "empty cache");
 }
-BENCHMARK(BM_StartUpWindowed)->ArgName("warm")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_StartUpWindowed)
+    ->ArgName("warm")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
 
 BENCHMARK_MAIN();

@@ -5,9 +5,7 @@ void CameraViewportHandler::Awake() {
   ComputeResolution();
 }
 
-void CameraViewportHandler::OnDestroy() {
-  ReleaseInstance();
-}
+void CameraViewportHandler::OnDestroy() { ReleaseInstance(); }
 
 void CameraViewportHandler::Update() {
   if (Screen::width() != screenW_ || Screen::height() != screenH_) ComputeResolution();

@@ -11,7 +11,6 @@ class CameraViewportHandler : public SingletonComponent<CameraViewportHandler> {
  public:
   enum class Constraint : int32_t { Landscape = 0, Portrait = 1 };
 
-
   // How the screen is held: landscape keeps the camera's height; portrait sizes the
   // camera so that UnitsSize world units span the screen's width.
   Constraint constraint = Constraint::Landscape;

@@ -83,8 +83,7 @@ class GameEvent {
     if (handlers_.empty()) return;
     auto& stack = core_detail::SnapshotStack();
     const size_t base = stack.size();
-    for (const Handler& h : handlers_)
-      stack.push_back({h.target(), reinterpret_cast<void (*)()>(h.thunk())});
+    for (const Handler& h : handlers_) stack.push_back({h.target(), reinterpret_cast<void (*)()>(h.thunk())});
     const size_t end = stack.size();
     for (size_t i = base; i < end; ++i) {
       core_detail::RawHandler r = stack[i];  // by value: nested posts may grow the stack

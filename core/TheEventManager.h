@@ -69,8 +69,7 @@ struct TheEventManager {
   static void PostEvent_OnResetMagazinBullet() { OnResetMagazinBullet.Post(); }
   static void PostEvent_OnAdsOpening() { OnAdsOpening.Post(); }
   static void PostEvent_OnAdsClosed() { OnAdsClosed.Post(); }
-  static void PostEvent_OnBulletCompleted(TheEnumManager::WEAPON eWeapon, Vector2 _pos, float _range,
-                                          int _damage) {
+  static void PostEvent_OnBulletCompleted(TheEnumManager::WEAPON eWeapon, Vector2 _pos, float _range, int _damage) {
     OnBulletCompleted.Post(eWeapon, _pos, _range, _damage);
   }
   static void PostEvent_OnZombieBulletCompleted(TheEnumManager::ZOMBIE _zombie, Vector2 _pos) {

@@ -37,8 +37,7 @@ void TheObjectPoolingManager::ObjectChanged(void* manager, SceneObject& o, uint6
     m->LIST_POOLING_OBECJT[pool].Mark(slot, !o.activeInHierarchy() || o.IsDestroyed());
 }
 
-TheObjectPoolingManager::PoolingObject* TheObjectPoolingManager::GetObjectPooling(
-    TheEnumManager::POOLING_OBJECT key) {
+TheObjectPoolingManager::PoolingObject* TheObjectPoolingManager::GetObjectPooling(TheEnumManager::POOLING_OBJECT key) {
   for (PoolingObject& p : LIST_POOLING_OBECJT)
     if (p.ePoollingObject == key) return &p;
   return nullptr;
@@ -84,7 +83,7 @@ void TheObjectPoolingManager::PoolingObject::Watch(size_t slot) {
 
 SceneObject* TheObjectPoolingManager::PoolingObject::GetObject() {
   World& w = world_ ? *world_ : World::Current();
-  int gone = -1;  // the first entry whose object was destroyed
+  int gone = -1;    // the first entry whose object was destroyed
   if (!manager_) {  // not told by its objects: asks each
     for (int i = 0; i < iTotalObject; ++i) {
       SceneObject* o = w.Get(LIST_POOL[static_cast<size_t>(i)]);

@@ -111,8 +111,8 @@ Button* AddButton(Transform* parent, std::string name, std::string label, Vector
   Image* img = AddImage(parent, std::move(name), ToneSprite(tone), pos, size, ToneTint(tone));
   Button* b = img->gameObject()->AddComponent<Button>();
   b->targetGraphic = img;
-  Text* t = AddText(&img->gameObject()->transform, "Text", std::move(label), {0, 4}, {size.x - 24, size.y - 16},
-                    kButtonFont);
+  Text* t =
+      AddText(&img->gameObject()->transform, "Text", std::move(label), {0, 4}, {size.x - 24, size.y - 16}, kButtonFont);
   t->outlineWidth = kButtonOutline;
   return b;
 }
@@ -161,8 +161,8 @@ PopupFrame AddPopupFrame(Transform* parent, std::string name, std::string title,
   f.panel = AddPanel(&f.root->transform, "Panel", {0, 0}, size);
   Transform* p = &f.panel->gameObject()->transform;
   // Below the frame's top border, clear of the close button.
-  f.title = AddText(p, "Title", std::move(title), {0, size.y / 2 - 110}, {size.x - 2 * kCloseSize.x - 80, 100},
-                    kTitleFont);
+  f.title =
+      AddText(p, "Title", std::move(title), {0, size.y / 2 - 110}, {size.x - 2 * kCloseSize.x - 80, 100}, kTitleFont);
   Lettered(f.title, kTitleOutline);
   if (withClose) {
     // Over the panel's top-right corner, the usual place for a close button.

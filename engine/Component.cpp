@@ -15,13 +15,9 @@ void Component::SetEnabled(bool on) {
   if (owner_) owner_->world().OnComponentEnabledChanged(this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
-  return world().StartRoutine(this, std::move(routine));
-}
+RoutineHandle Component::StartRoutine(Routine routine) { return world().StartRoutine(this, std::move(routine)); }
 void Component::StopRoutine(RoutineHandle& handle) { world().StopRoutine(handle); }
 void Component::StopAllRoutines() { world().StopAllRoutines(this); }
 
@@ -35,9 +31,7 @@ void Component::RegisterInvoke(std::string_view name, std::function<void()> oper
   invokables_.emplace_back(id, std::move(operation));
 }
 
-void Component::Invoke(std::string_view name, float delay) {
-  InvokeRepeating(name, delay, -1.0f);
-}
+void Component::Invoke(std::string_view name, float delay) { InvokeRepeating(name, delay, -1.0f); }
 
 void Component::InvokeRepeating(std::string_view name, float firstDelay, float period) {
   int id = World::InternName(name);
@@ -61,8 +55,7 @@ bool Component::IsInvoking(std::string_view name) const {
   return owner_ && owner_->world().IsInvoking(this, World::InternName(name));
 }
 
-void Component::RegisterMessage(std::string_view method,
-                                std::function<void(const std::string&)> handler) {
+void Component::RegisterMessage(std::string_view method, std::function<void(const std::string&)> handler) {
   for (auto& [m, h] : messages_)
     if (m == method) {
       h = std::move(handler);

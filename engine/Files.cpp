@@ -165,9 +165,7 @@ bool IsFolder(const std::string& path) {
 
 bool Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
-bool Rename(const std::string& from, const std::string& to) {
-  return ::rename(from.c_str(), to.c_str()) == 0;
-}
+bool Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
 bool Copy(const std::string& from, const std::string& to) {
   auto data = Read(from);

@@ -9,15 +9,14 @@
 namespace engine {
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kNames = {
-    "unknown", "space", "escape", "return", "backspace", "tab", "f11", "f12",
-    "left", "right", "up", "down",
-    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q",
-    "r", "s", "t", "u", "v", "w", "x", "y", "z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    "unknown", "space", "escape", "return", "backspace", "tab", "f11", "f12", "left", "right", "up", "down",
+    "a",       "b",     "c",      "d",      "e",         "f",   "g",   "h",   "i",    "j",     "k",  "l",
+    "m",       "n",     "o",      "p",      "q",         "r",   "s",   "t",   "u",    "v",     "w",  "x",
+    "y",       "z",     "0",      "1",      "2",         "3",   "4",   "5",   "6",    "7",     "8",  "9"};
 
 constexpr std::array<std::string_view, static_cast<size_t>(PadButton::Count)> kPadNames = {
-    "a", "b", "x", "y", "back", "start", "leftshoulder", "rightshoulder", "leftstick", "rightstick",
-    "dpup", "dpdown", "dpleft", "dpright", "lefttrigger", "righttrigger"};
+    "a",         "b",          "x",    "y",      "back",   "start",   "leftshoulder", "rightshoulder",
+    "leftstick", "rightstick", "dpup", "dpdown", "dpleft", "dpright", "lefttrigger",  "righttrigger"};
 
 constexpr std::array<std::string_view, static_cast<size_t>(PadAxis::Count)> kAxisNames = {
     "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
@@ -117,8 +116,7 @@ void InputState::Apply(const InputEvent& e) {
     case InputEvent::Type::KeyUp:
       if (e.key != Key::Unknown) keysHeld.reset(static_cast<size_t>(e.key));
       break;
-    case InputEvent::Type::Wheel:
-      break;
+    case InputEvent::Type::Wheel: break;
     case InputEvent::Type::PadDown:
     case InputEvent::Type::PadUp: {
       const bool down = e.type == InputEvent::Type::PadDown;
@@ -136,32 +134,24 @@ void InputState::Apply(const InputEvent& e) {
                           : e.axis == PadAxis::RightTrigger ? PadButton::RightTrigger
                                                             : PadButton::Count;
       if (trigger == PadButton::Count) break;
-      if (e.value >= kTriggerDown) SetPad(trigger, true);
-      else if (e.value < kTriggerUp) SetPad(trigger, false);
+      if (e.value >= kTriggerDown)
+        SetPad(trigger, true);
+      else if (e.value < kTriggerUp)
+        SetPad(trigger, false);
       break;
     }
   }
 }
 
-bool Input::GetMouseButtonDown(int button) {
-  return button == 0 && World::Current().input().pointerDown;
-}
-bool Input::GetMouseButton(int button) {
-  return button == 0 && World::Current().input().pointerHeld;
-}
-bool Input::GetMouseButtonUp(int button) {
-  return button == 0 && World::Current().input().pointerUp;
-}
+bool Input::GetMouseButtonDown(int button) { return button == 0 && World::Current().input().pointerDown; }
+bool Input::GetMouseButton(int button) { return button == 0 && World::Current().input().pointerHeld; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && World::Current().input().pointerUp; }
 Vector3 Input::mousePosition() {
   Vector2 p = World::Current().input().pointer;
   return {p.x, p.y, 0};
 }
-bool Input::GetKeyDown(Key key) {
-  return World::Current().input().keysDown.test(static_cast<size_t>(key));
-}
-bool Input::GetKey(Key key) {
-  return World::Current().input().keysHeld.test(static_cast<size_t>(key));
-}
+bool Input::GetKeyDown(Key key) { return World::Current().input().keysDown.test(static_cast<size_t>(key)); }
+bool Input::GetKey(Key key) { return World::Current().input().keysHeld.test(static_cast<size_t>(key)); }
 bool Input::GetPadButtonDown(PadButton button) { return World::Current().input().PadDown(button); }
 bool Input::GetPadButton(PadButton button) { return World::Current().input().PadHeld(button); }
 float Input::GetPadAxis(PadAxis axis) { return World::Current().input().Axis(axis); }

@@ -35,7 +35,7 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
     last = t;
     Entry e{t, InputEvent::Type::Move, {}, Key::Unknown};
     if (verb == "press" || verb == "move" || verb == "release") {
-      e.type = verb == "press" ? InputEvent::Type::Press
+      e.type = verb == "press"  ? InputEvent::Type::Press
                : verb == "move" ? InputEvent::Type::Move
                                 : InputEvent::Type::Release;
       std::string xs, ys;
@@ -43,8 +43,7 @@ bool InputScript::Parse(const std::string& text, InputScript& out, std::string& 
       if (xs.empty() || ys.empty()) return bad(verb + " needs X and Y");
       char *ex = nullptr, *ey = nullptr;
       double x = std::strtod(xs.c_str(), &ex), y = std::strtod(ys.c_str(), &ey);
-      if (*ex != '\0' || *ey != '\0' || !std::isfinite(x) || !std::isfinite(y))
-        return bad("bad coordinates");
+      if (*ex != '\0' || *ey != '\0' || !std::isfinite(x) || !std::isfinite(y)) return bad("bad coordinates");
       if (x < 0 || x > World::kVirtualWidth || y < 0 || y > World::kVirtualHeight)
         return bad("point outside the 1920 x 1080 screen");
       e.point = {static_cast<float>(x), static_cast<float>(y)};
@@ -110,10 +109,12 @@ std::span<const InputScript::EventForm> InputScript::EventForms() {
   static const EventForm kForms[] = {
       {"SECONDS press|move|release X Y", "the pointer at X, Y in pixels of the 1920 x 1080 screen, origin top-left"},
       {"SECONDS key NAME [down|up]",
-       "a key pressed and released (or only pressed, or released): space, escape, return, tab, left, f11, a to z, 0 to 9, ..."},
+       "a key pressed and released (or only pressed, or released): space, escape, return, tab, left, f11, a to z, 0 to "
+       "9, ..."},
       {"SECONDS wheel X Y NOTCHES", "the mouse wheel over X, Y; negative notches scroll down"},
       {"SECONDS pad BUTTON [down|up]",
-       "a gamepad button: a, b, x, y, start, back, lb, rb, lt, rt, dpleft, dpright, dpup, dpdown, leftstick, rightstick"},
+       "a gamepad button: a, b, x, y, start, back, lb, rb, lt, rt, dpleft, dpright, dpup, dpdown, leftstick, "
+       "rightstick"},
       {"SECONDS axis NAME VALUE",
        "a gamepad axis: leftx, lefty, rightx, righty (-1 to 1, y down) or lefttrigger, righttrigger (0 to 1)"},
   };
@@ -159,7 +160,9 @@ std::string InputScript::Format(const InputEvent& e, Vector2 point) {
     case InputEvent::Type::Press:
     case InputEvent::Type::Move:
     case InputEvent::Type::Release: {
-      const char* verb = e.type == InputEvent::Type::Press ? "press" : e.type == InputEvent::Type::Move ? "move" : "release";
+      const char* verb = e.type == InputEvent::Type::Press  ? "press"
+                         : e.type == InputEvent::Type::Move ? "move"
+                                                            : "release";
       std::snprintf(line, sizeof line, "%s %.3f %.3f", verb, point.x, point.y);
       return line;
     }

@@ -30,7 +30,7 @@ void PadPointer::Step(const InputState& in, const World& world, const std::vecto
                       std::vector<InputEvent>& out) {
   for (const InputEvent& e : events)
     if (e.type == InputEvent::Type::Press || e.type == InputEvent::Type::Move || e.type == InputEvent::Type::Wheel)
-      driving_ = false;  // the mouse or a finger took over
+      driving_ = false;                                   // the mouse or a finger took over
   const float dt = static_cast<float>(TimeState::kStep);  // real time: the pointer moves while paused
   Vector2 at = in.pointerSeen ? world.VirtualFromScreen(in.pointer)
                               : Vector2{World::kVirtualWidth / 2, World::kVirtualHeight / 2};
@@ -73,8 +73,8 @@ void PadPointer::Step(const InputState& in, const World& world, const std::vecto
     }
     if (holder_ != Holder::None) Push(out, InputEvent::Type::Press, world.ScreenFromVirtual(at));
   }
-  const bool released = (holder_ == Holder::Pad && !in.PadHeld(heldBy_)) ||
-                        (holder_ == Holder::Key && !in.KeyHeld(Key::Return));
+  const bool released =
+      (holder_ == Holder::Pad && !in.PadHeld(heldBy_)) || (holder_ == Holder::Key && !in.KeyHeld(Key::Return));
   if (released) {
     holder_ = Holder::None;
     Push(out, InputEvent::Type::Release, world.ScreenFromVirtual(at));

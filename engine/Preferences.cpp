@@ -84,12 +84,8 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 }
 
 void Preferences::SetInt(const std::string& key, int value) { g_values[key] = value; }
-void Preferences::SetFloat(const std::string& key, float value) {
-  g_values[key] = static_cast<double>(value);
-}
-void Preferences::SetString(const std::string& key, const std::string& value) {
-  g_values[key] = value;
-}
+void Preferences::SetFloat(const std::string& key, float value) { g_values[key] = static_cast<double>(value); }
+void Preferences::SetString(const std::string& key, const std::string& value) { g_values[key] = value; }
 bool Preferences::HasKey(const std::string& key) { return g_values.contains(key); }
 void Preferences::DeleteKey(const std::string& key) { g_values.erase(key); }
 void Preferences::DeleteAll() { g_values = nlohmann::json::object(); }

@@ -27,15 +27,13 @@ void Camera::OnDetach() { UnregisterFrom(world().cameras, this); }
 Vector2 Camera::WorldToVirtual(Vector3 w) const {
   Vector3 c = transform()->GetPosition();
   float ppu = PixelsPerUnit();
-  return {(w.x - c.x) * ppu + World::kVirtualWidth * 0.5f,
-          World::kVirtualHeight * 0.5f - (w.y - c.y) * ppu};
+  return {(w.x - c.x) * ppu + World::kVirtualWidth * 0.5f, World::kVirtualHeight * 0.5f - (w.y - c.y) * ppu};
 }
 
 Vector3 Camera::VirtualToWorld(Vector2 v) const {
   Vector3 c = transform()->GetPosition();
   float ppu = PixelsPerUnit();
-  return {(v.x - World::kVirtualWidth * 0.5f) / ppu + c.x,
-          (World::kVirtualHeight * 0.5f - v.y) / ppu + c.y, 0};
+  return {(v.x - World::kVirtualWidth * 0.5f) / ppu + c.x, (World::kVirtualHeight * 0.5f - v.y) / ppu + c.y, 0};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
@@ -180,8 +178,7 @@ struct View {
   }
 };
 
-void QuadFromRect(DrawCommand& cmd, const Affine2D& m, const View& view, float x0, float y0, float x1,
-                  float y1) {
+void QuadFromRect(DrawCommand& cmd, const Affine2D& m, const View& view, float x0, float y0, float x1, float y1) {
   // The corners share their axes: origin plus multiples of the two columns.
   const float ox = m.a * x0 + m.c * y0 + m.tx, oy = m.b * x0 + m.d * y0 + m.ty;
   const float ux = m.a * (x1 - x0), uy = m.b * (x1 - x0);
@@ -302,9 +299,8 @@ void CollectWorldDraw(World& world, DrawList& out) {
     c.p[0] = {v.x - half, v.y - size};
     c.p[2] = {v.x + half, v.y + size};
   }
-  std::sort(items.keys.begin(), items.keys.end(), [](const SortKey& a, const SortKey& b) {
-    return a.rank != b.rank ? a.rank < b.rank : a.seq < b.seq;
-  });
+  std::sort(items.keys.begin(), items.keys.end(),
+            [](const SortKey& a, const SortKey& b) { return a.rank != b.rank ? a.rank < b.rank : a.seq < b.seq; });
   out.commands.reserve(out.commands.size() + items.keys.size());
   for (const SortKey& k : items.keys) out.commands.push_back(items.commands[k.index]);
 }

@@ -31,7 +31,7 @@ void* Routine::promise_type::operator new(std::size_t n) {
     return f;
   }
   ++g_stats.freshFrames;
-  return ::operator new(c * kGranule);
+  return ::operator new(c* kGranule);
 }
 
 void Routine::promise_type::operator delete(void* p, std::size_t n) noexcept {
@@ -53,7 +53,7 @@ void ReserveRoutineFrames(std::size_t maxFrameBytes, int count) {
     int have = 0;
     for (FreeNode* f = g_free[c]; f; f = f->next) ++have;
     for (; have < count; ++have) {
-      auto* f = static_cast<FreeNode*>(::operator new(c * kGranule));
+      auto* f = static_cast<FreeNode*>(::operator new(c* kGranule));
       f->next = g_free[c];
       g_free[c] = f;
     }
@@ -62,9 +62,7 @@ void ReserveRoutineFrames(std::size_t maxFrameBytes, int count) {
 
 namespace {
 // A routine's waits read the clock of the world that runs it, whichever is current.
-const TimeState& ClockOf(const Routine::promise_type& p) {
-  return p.world ? p.world->time() : World::Current().time();
-}
+const TimeState& ClockOf(const Routine::promise_type& p) { return p.world ? p.world->time() : World::Current().time(); }
 }  // namespace
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {

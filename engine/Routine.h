@@ -97,8 +97,8 @@ struct RoutineHandle {
 
 // Pool statistics (for the allocation benchmark and tests).
 struct RoutinePoolStats {
-  uint64_t freshFrames = 0;    // frames taken from the heap
-  uint64_t reusedFrames = 0;   // frames taken from the pool
+  uint64_t freshFrames = 0;   // frames taken from the heap
+  uint64_t reusedFrames = 0;  // frames taken from the pool
 };
 RoutinePoolStats GetRoutinePoolStats();
 // Fills the pool ahead of time: `count` free frames in every size class up to

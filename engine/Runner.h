@@ -22,8 +22,8 @@
 namespace engine {
 
 struct RunOptions {
-  int64_t maxFrames = -1;    // steps; -1: until the window closes or the game quits
-  bool realTime = true;      // steps follow the real clock; false: as fast as possible
+  int64_t maxFrames = -1;  // steps; -1: until the window closes or the game quits
+  bool realTime = true;    // steps follow the real clock; false: as fast as possible
   std::string screenshotPath;
   std::string reportPath;
   InputScript* script = nullptr;

@@ -72,8 +72,8 @@ class SceneObject {
   template <class T>
   T* GetComponent() const {
     const void* key = &detail::kComponentKey<T>;
-    KnownComponent& k = known_[(reinterpret_cast<uintptr_t>(key) ^ (reinterpret_cast<uintptr_t>(key) >> 3)) %
-                               known_.size()];
+    KnownComponent& k =
+        known_[(reinterpret_cast<uintptr_t>(key) ^ (reinterpret_cast<uintptr_t>(key) >> 3)) % known_.size()];
     if (k.key == key) return static_cast<T*>(k.found);
     T* found = nullptr;
     for (const auto& c : components_)
@@ -101,8 +101,7 @@ class SceneObject {
     for (const auto& c : components_)
       if (!c->destroyed_)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (Transform* ch : transform.children())
-      ch->gameObject()->GetComponentsInChildren<T>(out, includeInactive);
+    for (Transform* ch : transform.children()) ch->gameObject()->GetComponentsInChildren<T>(out, includeInactive);
   }
   template <class T>
   T* GetComponentInParent() const {

@@ -45,8 +45,8 @@ class PixelBuffer {
 
 struct AtlasPage {
   int width = 0, height = 0;
-  PixelBuffer pixels;  // empty when painting is off (headless)
-  uint32_t version = 0;          // bumped when pixels change; back ends re-upload
+  PixelBuffer pixels;    // empty when painting is off (headless)
+  uint32_t version = 0;  // bumped when pixels change; back ends re-upload
   // Pixels kept elsewhere until a back end needs them (the atlas cache on disk):
   // fills `pixels`, false when it cannot. Empty when the pixels are here.
   std::function<bool(AtlasPage&)> fetch;
@@ -60,8 +60,8 @@ struct AtlasPage {
 
 struct Sprite {
   std::string name;
-  int page = -1;        // -1: the built-in solid white sprite
-  float x = 0, y = 0;   // rectangle in the page, pixels
+  int page = -1;       // -1: the built-in solid white sprite
+  float x = 0, y = 0;  // rectangle in the page, pixels
   float w = 1, h = 1;
   float pivotX = 0.5f, pivotY = 0.5f;  // 0..1, from the bottom-left
   float pixelsPerUnit = 100.0f;

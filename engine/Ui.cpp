@@ -89,8 +89,7 @@ void ScrollView::ScrollBy(float dy) {
 // ---------------------------------------------------------------- geometry
 
 Vector2 UiSystem::WorldToVirtual(Vector3 w) {
-  return {w.x * kUiPixelsPerUnit + World::kVirtualWidth * 0.5f,
-          World::kVirtualHeight * 0.5f - w.y * kUiPixelsPerUnit};
+  return {w.x * kUiPixelsPerUnit + World::kVirtualWidth * 0.5f, World::kVirtualHeight * 0.5f - w.y * kUiPixelsPerUnit};
 }
 
 Vector3 UiSystem::VirtualToWorld(Vector2 v) {
@@ -168,8 +167,8 @@ static void EmitImage(const Image& img, const Transform* t, int clip, bool press
   c.sprite = s;
   c.objectId = t->gameObject()->Id();
   float u0 = s->x, u1 = s->x + s->w, v0 = s->y, v1 = s->y + s->h;
-  bool sliced = img.type == Image::Type::Sliced &&
-                (s->border[0] > 0 || s->border[1] > 0 || s->border[2] > 0 || s->border[3] > 0);
+  bool sliced =
+      img.type == Image::Type::Sliced && (s->border[0] > 0 || s->border[1] > 0 || s->border[2] > 0 || s->border[3] > 0);
   if (sliced) {
     // Nine quads; borders keep their pixel size (clamped to half the rectangle).
     float bl = std::min(s->border[0], (x1 - x0) / 2), br = std::min(s->border[2], (x1 - x0) / 2);
@@ -357,8 +356,7 @@ void UiSystem::OnInput(const InputEvent& e) {
     case InputEvent::Type::Wheel: {
       // The list under the pointer scrolls; a notch moves it a card or so.
       Graphic* g = HitTest(v);
-      if (ScrollView* view = g ? UpChain<ScrollView>(g->gameObject()) : nullptr)
-        view->ScrollBy(-e.wheel * kWheelStep);
+      if (ScrollView* view = g ? UpChain<ScrollView>(g->gameObject()) : nullptr) view->ScrollBy(-e.wheel * kWheelStep);
       break;
     }
     case InputEvent::Type::Release: {
@@ -375,8 +373,7 @@ void UiSystem::OnInput(const InputEvent& e) {
       dragging_ = false;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

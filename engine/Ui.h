@@ -116,7 +116,7 @@ class ScrollView : public Component {
   Transform* content = nullptr;  // laid out from its top edge downwards
   bool vertical = true;
   bool horizontal = false;
-  float contentHeight = 0;       // pixels; the scroll range is contentHeight - view height
+  float contentHeight = 0;  // pixels; the scroll range is contentHeight - view height
   // 1 = top, 0 = bottom.
   float verticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float v);

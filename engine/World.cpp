@@ -115,26 +115,21 @@ void World::FreeObjectSlot(SceneObject* o) {
   freeSlots_.push_back(o->handle_.index);
 }
 
-SceneObject* World::Instantiate(const Prefab& prefab, Transform* parent) {
-  return Build(prefab, parent, nullptr, 0);
-}
+SceneObject* World::Instantiate(const Prefab& prefab, Transform* parent) { return Build(prefab, parent, nullptr, 0); }
 
 SceneObject* World::Instantiate(const Prefab* prefab, Transform* parent) {
   return prefab ? Build(*prefab, parent, nullptr, 0) : nullptr;
 }
 
-SceneObject* World::Instantiate(const Prefab& prefab, Vector3 position, float rotation,
-                                Transform* parent) {
+SceneObject* World::Instantiate(const Prefab& prefab, Vector3 position, float rotation, Transform* parent) {
   return Build(prefab, parent, &position, rotation);
 }
 
-SceneObject* World::Instantiate(const Prefab* prefab, Vector3 position, float rotation,
-                                Transform* parent) {
+SceneObject* World::Instantiate(const Prefab* prefab, Vector3 position, float rotation, Transform* parent) {
   return prefab ? Build(*prefab, parent, &position, rotation) : nullptr;
 }
 
-SceneObject* World::Build(const Prefab& prefab, Transform* parent, const Vector3* position,
-                          float rotation) {
+SceneObject* World::Build(const Prefab& prefab, Transform* parent, const Vector3* position, float rotation) {
   CurrentScope scope(this);
   ++buildDepth_;
   SceneObject* root = prefab.build(*this);
@@ -346,9 +341,8 @@ void World::DestroyNow(std::vector<SceneObject*>& victims) {
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->pendingDestroy_; });
   // Objects queued for destruction by OnDestroy handlers were collected above only if
   // they were descendants; others stay in the queue for the next pass.
-  std::erase_if(destroyQueue_, [&](SceneObject* q) {
-    return std::find(victims.begin(), victims.end(), q) != victims.end();
-  });
+  std::erase_if(destroyQueue_,
+                [&](SceneObject* q) { return std::find(victims.begin(), victims.end(), q) != victims.end(); });
 }
 
 void World::ProcessDestroys() {
@@ -706,22 +700,16 @@ void World::SetScreenSize(int width, int height) {
   screenH_ = std::max(1, height);
 }
 
-float World::ViewportScale() const {
-  return std::min(screenW_ / kVirtualWidth, screenH_ / kVirtualHeight);
-}
+float World::ViewportScale() const { return std::min(screenW_ / kVirtualWidth, screenH_ / kVirtualHeight); }
 
 Vector2 World::ViewportOffset() const {
   float s = ViewportScale();
   return {(screenW_ - kVirtualWidth * s) * 0.5f, (screenH_ - kVirtualHeight * s) * 0.5f};
 }
 
-Vector2 World::VirtualFromScreen(Vector2 screen) const {
-  return (screen - ViewportOffset()) / ViewportScale();
-}
+Vector2 World::VirtualFromScreen(Vector2 screen) const { return (screen - ViewportOffset()) / ViewportScale(); }
 
-Vector2 World::ScreenFromVirtual(Vector2 virt) const {
-  return virt * ViewportScale() + ViewportOffset();
-}
+Vector2 World::ScreenFromVirtual(Vector2 virt) const { return virt * ViewportScale() + ViewportOffset(); }
 
 bool World::SendMessage(std::string_view objectName, std::string_view method, const std::string& text) {
   CurrentScope scope(this);

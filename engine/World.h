@@ -57,10 +57,8 @@ class World {
   // is put at that world position and turned to that angle.
   SceneObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
   SceneObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr);
-  SceneObject* Instantiate(const Prefab& prefab, Vector3 position, float rotation = 0,
-                           Transform* parent = nullptr);
-  SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation = 0,
-                           Transform* parent = nullptr);
+  SceneObject* Instantiate(const Prefab& prefab, Vector3 position, float rotation = 0, Transform* parent = nullptr);
+  SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation = 0, Transform* parent = nullptr);
   // Destroy is deferred to the end of the frame (disable, then destroy).
   void Destroy(SceneObject* object);
   // The object a handle names, or null once it has been destroyed (from the end of
@@ -261,8 +259,7 @@ class World {
 
 // Static helpers in the style the game code uses.
 SceneObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr);
-SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation = 0,
-                         Transform* parent = nullptr);
+SceneObject* Instantiate(const Prefab* prefab, Vector3 position, float rotation = 0, Transform* parent = nullptr);
 void Destroy(SceneObject* object);
 void DontDestroyOnLoad(SceneObject* object);
 

@@ -13,9 +13,17 @@
 namespace fs = std::filesystem;
 
 namespace {
-const char* const kFiles[] = {"game.json",     "zombies.json", "guns.json",          "defenses.json",
-                              "supports.json", "upgrades.json", "rewards.json",      "shop.json",
-                              "game_info.json", "levels/level_1.json", "levels/level_default.json"};
+const char* const kFiles[] = {"game.json",
+                              "zombies.json",
+                              "guns.json",
+                              "defenses.json",
+                              "supports.json",
+                              "upgrades.json",
+                              "rewards.json",
+                              "shop.json",
+                              "game_info.json",
+                              "levels/level_1.json",
+                              "levels/level_default.json"};
 constexpr size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
 
 std::string ReadAll(const fs::path& p) {

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 namespace fuzz {
 
 inline std::string ScratchDir(const char* tag) {
-  std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+  std::filesystem::path base =
+      std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
   std::string tmpl = (base / (std::string("holdline-fuzz-") + tag + "-XXXXXX")).string();
   char* p = mkdtemp(tmpl.data());
   if (!p) abort();

@@ -8,9 +8,7 @@ void TheAdsManager::Awake() {
   DontDestroyOnLoad(gameObject());
 }
 
-void TheAdsManager::OnEnable() {
-  TakeInstanceIfFree();
-}
+void TheAdsManager::OnEnable() { TakeInstanceIfFree(); }
 
 void TheAdsManager::OnDisable() {
   // A duplicate on its way out must not take the real manager with it.

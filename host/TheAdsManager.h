@@ -23,7 +23,6 @@ class TheAdsManager : public SingletonComponent<TheAdsManager> {
     x2Gem = 6,
   };
 
-
   // Network settings, kept for when a network is attached; nothing reads them yet.
   bool bEnableAdmob = false;
   bool bEnableOrvel = false;

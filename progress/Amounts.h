@@ -10,7 +10,9 @@ inline int AddClamped(int a, int64_t b) {
   return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-inline int SubClamped(int a, int64_t b) { return AddClamped(a, -std::clamp<int64_t>(b, INT32_MIN * 2LL, INT32_MAX * 2LL)); }
+inline int SubClamped(int a, int64_t b) {
+  return AddClamped(a, -std::clamp<int64_t>(b, INT32_MIN * 2LL, INT32_MAX * 2LL));
+}
 
 inline int MulClamped(int a, int b) {
   const int64_t p = static_cast<int64_t>(a) * b;

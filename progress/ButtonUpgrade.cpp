@@ -6,7 +6,9 @@
 #include "progress/MainCode_Upgrade.h"
 #include "progress/TheUpgradeManager.h"
 
-void ButtonUpgrade::Awake() { RegisterInvoke("ClickMe", [this] { ClickMe(); }); }
+void ButtonUpgrade::Awake() {
+  RegisterInvoke("ClickMe", [this] { ClickMe(); });
+}
 
 void ButtonUpgrade::Start() {
   buThis = GetComponent<Button>();
@@ -20,7 +22,8 @@ void ButtonUpgrade::Init() {
   UpgradeData* upgrade = TheUpgradeManager::Instance ? TheUpgradeManager::Instance->GetUpgrade(eUpgrade) : nullptr;
   if (!upgrade) return;
   if (txtValue) txtValue->text = std::to_string(upgrade->iStar);
-  if (Image* face = GetComponent<Image>()) face->sprite = upgrade->bEQUIPED() ? upgrade->sprIcon : upgrade->sprIcon_gray;
+  if (Image* face = GetComponent<Image>())
+    face->sprite = upgrade->bEQUIPED() ? upgrade->sprIcon : upgrade->sprIcon_gray;
   if (imaStar && MainCode_Upgrade::Instance) imaStar->sprite = MainCode_Upgrade::Instance->sprStar;
 }
 

@@ -45,9 +45,7 @@ void CheckIn::Awake() {
     if (b) b->AddListener([this, b] { SetButton(b); });
 }
 
-void CheckIn::OnDestroy() {
-  ReleaseInstance();
-}
+void CheckIn::OnDestroy() { ReleaseInstance(); }
 
 void CheckIn::OnEnable() {
   const auto* record = PlayerRecord();

@@ -23,11 +23,16 @@ std::string Shown(std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
   std::string out;
   for (unsigned char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\r') out += "\\r";
-    else if (c < 0x20 || c == 0x7f) out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
-    else out += static_cast<char>(c);
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c < 0x20 || c == 0x7f)
+      out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+    else
+      out += static_cast<char>(c);
   }
   return out;
 }
@@ -108,8 +113,7 @@ class Fields {
       w_.Fail(Name(field), "needs " + std::to_string(exactly) + " entries, has " + std::to_string(v.size()));
     std::vector<int> out;
     for (size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_number_integer())
-        w_.Fail(Name(field), "entry " + std::to_string(i) + " is not an integer");
+      if (!v[i].is_number_integer()) w_.Fail(Name(field), "entry " + std::to_string(i) + " is not an integer");
       if (!FitsInt(v[i])) w_.Fail(Name(field), "entry " + std::to_string(i) + ", " + v[i].dump() + ", is out of range");
       out.push_back(v[i].get<int>());
     }
@@ -129,8 +133,7 @@ class Fields {
   }
   float Range(const char* field, float lo, float hi) const {
     float f = Float(field);
-    if (!(f >= lo && f <= hi))
-      w_.Fail(Name(field), "must lie in " + Num(lo) + ".." + Num(hi));
+    if (!(f >= lo && f <= hi)) w_.Fail(Name(field), "must lie in " + Num(lo) + ".." + Num(hi));
     return f;
   }
   int AtLeast(const char* field, int lo) const {
@@ -580,7 +583,9 @@ void LoadLevels(const std::string& dir, GameContent& c) {
       if (!digits.empty() && std::all_of(digits.begin(), digits.end(), ::isdigit) && digits.size() < 6)
         n = std::stoi(digits);
     }
-    if (n < 1) throw ContentError{"levels/" + Shown(fname) + ": not a level file name (level_<number>.json or level_default.json)"};
+    if (n < 1)
+      throw ContentError{"levels/" + Shown(fname) +
+                         ": not a level file name (level_<number>.json or level_default.json)"};
     numbered[n] = "levels/" + fname;
   }
   if (!haveDefault) throw ContentError{"levels/level_default.json: missing"};
@@ -642,7 +647,8 @@ void Resolve(const std::vector<T>& list) {
 
 void MissingSprites(const GameContent& c, std::vector<std::string>& out) {
   auto check = [&](const std::string& name, const std::string& where) {
-    if (!name.empty() && !engine::SpriteAtlas::Find(name)) out.push_back(where + ": sprite \"" + name + "\" is not painted");
+    if (!name.empty() && !engine::SpriteAtlas::Find(name))
+      out.push_back(where + ": sprite \"" + name + "\" is not painted");
   };
   for (const auto& g : c.guns) {
     const std::string w = "guns.json (" + std::string(EnumName(g->ORIGINAL_DATA.eWeapon)) + ")";
@@ -651,8 +657,10 @@ void MissingSprites(const GameContent& c, std::vector<std::string>& out) {
     check(g->refs.shell, w);
     check(g->refs.bullet, w);
   }
-  for (const auto& d : c.defenses) check(d->refs.icon, "defenses.json (" + std::string(EnumName(d->ORIGINAL_DATA.eDefense)) + ")");
-  for (const auto& s : c.supports) check(s->refs.icon, "supports.json (" + std::string(EnumName(s->ORIGINAL_DATA._support)) + ")");
+  for (const auto& d : c.defenses)
+    check(d->refs.icon, "defenses.json (" + std::string(EnumName(d->ORIGINAL_DATA.eDefense)) + ")");
+  for (const auto& s : c.supports)
+    check(s->refs.icon, "supports.json (" + std::string(EnumName(s->ORIGINAL_DATA._support)) + ")");
   for (const auto& u : c.upgrades) {
     const std::string w = "upgrades.json (" + std::string(EnumName(u->ORIGINAL_DATA.eUpgrade)) + ")";
     check(u->refs.icon, w);

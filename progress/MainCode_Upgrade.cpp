@@ -31,13 +31,9 @@ int MainCode_Upgrade::ReservedStars() {
   return TheUpgradeManager::Instance ? TheUpgradeManager::Instance->GetTotalStarEquied() : 0;
 }
 
-void MainCode_Upgrade::Awake() {
-  TakeInstanceIfFree();
-}
+void MainCode_Upgrade::Awake() { TakeInstanceIfFree(); }
 
-void MainCode_Upgrade::OnDestroy() {
-  ReleaseInstance();
-}
+void MainCode_Upgrade::OnDestroy() { ReleaseInstance(); }
 
 void MainCode_Upgrade::Start() {
   // The popup canvas must not keep the camera of the scene just left.

@@ -17,9 +17,7 @@ void MainCode_Weapon::Awake() {
   if (GameUi::Instance) GameUi::Instance->SetCameraForPopupCanvas(Camera::main());
 }
 
-void MainCode_Weapon::OnDestroy() {
-  ReleaseInstance();
-}
+void MainCode_Weapon::OnDestroy() { ReleaseInstance(); }
 
 void MainCode_Weapon::Start() {
   SetupPanels();

@@ -44,10 +44,10 @@ void Panel::ShowTrack(TrackDefense* track) {
 
   const bool top = d.eLevel == ITEM_LEVEL::level_7;
   armory::SetFill(imaBarOfDefense, static_cast<float>(defense->GetDefense(d.eLevel)) / kDefenseForFullBar);
-  armory::SetFill(imaBarOfDefenseNextLevel,
-       top ? 0.0f
-           : static_cast<float>(defense->GetDefense(static_cast<ITEM_LEVEL>(ToInt(d.eLevel) + 1))) /
-                 kDefenseForFullBar);
+  armory::SetFill(
+      imaBarOfDefenseNextLevel,
+      top ? 0.0f
+          : static_cast<float>(defense->GetDefense(static_cast<ITEM_LEVEL>(ToInt(d.eLevel) + 1))) / kDefenseForFullBar);
   if (imaLevelOfDefense && MainCode_Weapon::Instance)
     imaLevelOfDefense->sprite = MainCode_Weapon::Instance->StarSprite(d.eLevel);
   armory::SetText(txtPriceToUpgrade, std::to_string(defense->GetPriceToUpgrade(d.eLevel)));

@@ -56,9 +56,10 @@ void Panel::ShowTrack(TrackWeapon* track) {
 
   const bool top = d.eLevel == ITEM_LEVEL::level_7;
   armory::SetFill(imaBarOfDamage, static_cast<float>(gun->GetDamage(d.eLevel)) / kDamageForFullBar);
-  armory::SetFill(imaBarOfDamage_NextLevel,
-       top ? 0.0f
-           : static_cast<float>(gun->GetDamage(static_cast<ITEM_LEVEL>(ToInt(d.eLevel) + 1))) / kDamageForFullBar);
+  armory::SetFill(
+      imaBarOfDamage_NextLevel,
+      top ? 0.0f
+          : static_cast<float>(gun->GetDamage(static_cast<ITEM_LEVEL>(ToInt(d.eLevel) + 1))) / kDamageForFullBar);
   const float shotsPerSecond = gun->fTimeloadOrBullet > 0 ? 1.0f / gun->fTimeloadOrBullet : 0.0f;
   armory::SetFill(imaBarOfFireRate, shotsPerSecond / kShotsPerSecondForFullBar);
   if (imaLevelOfWeapon && MainCode_Weapon::Instance)

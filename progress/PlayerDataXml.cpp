@@ -55,7 +55,9 @@ struct Stored<GunData::WeData> {
     v("bIsDefaultGun", d.bIsDefaultGun);
   }
   template <class R>
-  static auto& Kind(R& d) { return d.eWeapon; }
+  static auto& Kind(R& d) {
+    return d.eWeapon;
+  }
   static const auto& Catalog() { return GameContent::Current().guns; }
 };
 
@@ -72,7 +74,9 @@ struct Stored<DefenseData::DeData> {
     v("bEquiped", d.bEquiped);
   }
   template <class R>
-  static auto& Kind(R& d) { return d.eDefense; }
+  static auto& Kind(R& d) {
+    return d.eDefense;
+  }
   static const auto& Catalog() { return GameContent::Current().defenses; }
 };
 
@@ -86,7 +90,9 @@ struct Stored<UpgradeData::Updata> {
     v("bEquiped", d.bEquiped);
   }
   template <class R>
-  static auto& Kind(R& d) { return d.eUpgrade; }
+  static auto& Kind(R& d) {
+    return d.eUpgrade;
+  }
   static const auto& Catalog() { return GameContent::Current().upgrades; }
 };
 
@@ -100,7 +106,9 @@ struct Stored<SupportData::SuData> {
     v("iCurrentValue", d.iCurrentValue);
   }
   template <class R>
-  static auto& Kind(R& d) { return d._support; }
+  static auto& Kind(R& d) {
+    return d._support;
+  }
   static const auto& Catalog() { return GameContent::Current().supports; }
 };
 
@@ -125,10 +133,8 @@ class Writer {
   }
   void operator()(const char* name, bool v) { node_.append_child(name).text().set(v ? "true" : "false"); }
   template <class E>
-    requires std::is_enum_v<E>
-  void operator()(const char* name, E v) {
-    node_.append_child(name).text().set(std::string(EnumName(v)).c_str());
-  }
+  requires std::is_enum_v<E>
+  void operator()(const char* name, E v) { node_.append_child(name).text().set(std::string(EnumName(v)).c_str()); }
   void operator()(const char* name, const std::vector<int>& list) {
     Writer items(node_.append_child(name));
     for (int s : list) items("int", s);
@@ -185,7 +191,7 @@ class Reader {
       Fail(n, "is not true or false");
   }
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void operator()(const char* name, E& out) {
     pugi::xml_node n = Child(name);
     if (!n) return;
@@ -254,9 +260,7 @@ class Reader {
   void Fail(pugi::xml_node n, const char* what) {
     if (why_.empty()) why_ = "element " + Path(n) + " (\"" + n.child_value() + "\") " + what;
   }
-  std::string Path(pugi::xml_node n) const {
-    return where_.empty() ? std::string(n.name()) : where_ + "." + n.name();
-  }
+  std::string Path(pugi::xml_node n) const { return where_.empty() ? std::string(n.name()) : where_ + "." + n.name(); }
 
   pugi::xml_node node_;
   std::string where_;
@@ -281,8 +285,7 @@ std::string TheDataManager::SerializePlayerData(const ThePlayerData& d) {
   return std::move(out.out);
 }
 
-bool TheDataManager::ParsePlayerData(const std::string& xml, ThePlayerData& out, std::string& why,
-                                     Repairs* repairs) {
+bool TheDataManager::ParsePlayerData(const std::string& xml, ThePlayerData& out, std::string& why, Repairs* repairs) {
   pugi::xml_document doc;
   pugi::xml_parse_result res = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!res) {

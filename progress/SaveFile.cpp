@@ -126,8 +126,7 @@ std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::LoadBackup(std::s
   return data;
 }
 
-std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::RecoverFromUnreadableSave(
-    const std::string& why) {
+std::unique_ptr<TheDataManager::ThePlayerData> TheDataManager::RecoverFromUnreadableSave(const std::string& why) {
   // Keep the unreadable file for support; never overwrite an earlier one. A copy, so
   // the path holds a file until the next save replaces it.
   std::string kept = Files::KeepAside(PATH_OF_PLAYER_DATA_XML, ".corrupt", true);

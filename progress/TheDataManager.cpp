@@ -27,8 +27,7 @@ void TheDataManager::Awake() {
     if (LIST_IAP_CONFIG_FILE.empty()) LIST_IAP_CONFIG_FILE = GameContent::Pointers(c.shop);
     if (LIST_REWARD.empty()) LIST_REWARD = GameContent::Pointers(c.rewards);
     if (TOTAL_LEVEL_IN_GAME == 0) TOTAL_LEVEL_IN_GAME = c.TOTAL_LEVEL_IN_GAME;
-    if (PRICE_CONFIG.fUnitPriceGem_Damage == 0 && PRICE_CONFIG.fUnitPriceGem_Defense == 0)
-      PRICE_CONFIG = c.price;
+    if (PRICE_CONFIG.fUnitPriceGem_Damage == 0 && PRICE_CONFIG.fUnitPriceGem_Defense == 0) PRICE_CONFIG = c.price;
     eMode = c.eMode;
   }
   _mainGameInfo = GetInfoGame(TheEnumManager::PLATFROM::android);

@@ -8,9 +8,9 @@
 // was is kept as PlayerData.xml.bak; a save that cannot be read is kept aside as
 // PlayerData.xml.corrupt, and the backup (or else a new record) is loaded instead;
 // values out of range are set right (the file as read is kept as
-// PlayerData.xml.repaired, the backup of then as PlayerData.xml.bak.before-repair). A save is never deleted but by ResetGame. What went wrong
-// is told to the player (TheEventManager::OnPlayerNotice): a failed save once until
-// a save works again. Loading and saving are in progress/SaveFile.cpp.
+// PlayerData.xml.repaired, the backup of then as PlayerData.xml.bak.before-repair). A save is never deleted but by
+// ResetGame. What went wrong is told to the player (TheEventManager::OnPlayerNotice): a failed save once until a save
+// works again. Loading and saving are in progress/SaveFile.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,8 +117,7 @@ class TheDataManager : public SingletonComponent<TheDataManager> {
   // not a record; what had to be set right on the way (a missing field, a record of
   // an unknown kind) is added to repairs.
   static std::string SerializePlayerData(const ThePlayerData& data);
-  static bool ParsePlayerData(const std::string& xml, ThePlayerData& out, std::string& why,
-                              Repairs* repairs = nullptr);
+  static bool ParsePlayerData(const std::string& xml, ThePlayerData& out, std::string& why, Repairs* repairs = nullptr);
   // The whole save file text, and back.
   static std::string EncodeSaveFile(const ThePlayerData& data);
   static bool DecodeSaveFile(const std::string& fileText, ThePlayerData& out, std::string& why,

@@ -76,8 +76,8 @@ std::string TheEncryptionManager::EncryptData(const std::string& text) {
   int n1 = 0, n2 = 0;
   auto* o = reinterpret_cast<unsigned char*>(out.data());
   if (!ctx ||
-      EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr,
-                         reinterpret_cast<const unsigned char*>(key.data()), nullptr) != 1 ||
+      EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                         nullptr) != 1 ||
       EVP_EncryptUpdate(ctx.get(), o, &n1, reinterpret_cast<const unsigned char*>(text.data()),
                         static_cast<int>(text.size())) != 1 ||
       EVP_EncryptFinal_ex(ctx.get(), o + n1, &n2) != 1)
@@ -95,8 +95,8 @@ std::optional<std::string> TheEncryptionManager::DecryptData(const std::string& 
   int n1 = 0, n2 = 0;
   auto* o = reinterpret_cast<unsigned char*>(out.data());
   if (!ctx ||
-      EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr,
-                         reinterpret_cast<const unsigned char*>(key.data()), nullptr) != 1 ||
+      EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                         nullptr) != 1 ||
       EVP_DecryptUpdate(ctx.get(), o, &n1, reinterpret_cast<const unsigned char*>(bytes->data()),
                         static_cast<int>(bytes->size())) != 1 ||
       EVP_DecryptFinal_ex(ctx.get(), o + n1, &n2) != 1)

@@ -40,11 +40,10 @@ PlayerData PlayerData::Clone() const {
 }
 
 bool PlayerData::operator==(const PlayerData& o) const {
-  return CURRENT_DIFFICUFT == o.CURRENT_DIFFICUFT && bFirstGame == o.bFirstGame &&
-         iCurrentLevel == o.iCurrentLevel && iGem == o.iGem && LIST_STAR == o.LIST_STAR &&
-         SameRecords(LIST_WEAPON, o.LIST_WEAPON) && SameRecords(LIST_DEFENSE, o.LIST_DEFENSE) &&
-         SameRecords(LIST_UPGRADE, o.LIST_UPGRADE) && SameRecords(LIST_SUPPORT, o.LIST_SUPPORT) &&
-         iCurrentDay == o.iCurrentDay && iCheckInDay == o.iCheckInDay &&
+  return CURRENT_DIFFICUFT == o.CURRENT_DIFFICUFT && bFirstGame == o.bFirstGame && iCurrentLevel == o.iCurrentLevel &&
+         iGem == o.iGem && LIST_STAR == o.LIST_STAR && SameRecords(LIST_WEAPON, o.LIST_WEAPON) &&
+         SameRecords(LIST_DEFENSE, o.LIST_DEFENSE) && SameRecords(LIST_UPGRADE, o.LIST_UPGRADE) &&
+         SameRecords(LIST_SUPPORT, o.LIST_SUPPORT) && iCurrentDay == o.iCurrentDay && iCheckInDay == o.iCheckInDay &&
          iCheckInMonth == o.iCheckInMonth && iCheckInYear == o.iCheckInYear;
 }
 

@@ -9,9 +9,7 @@ void TheUpgradeManager::Awake() {
   if (LIST_UPGRADE_IN_GAME.empty() && c.loaded) LIST_UPGRADE_IN_GAME = GameContent::Pointers(c.upgrades);
 }
 
-void TheUpgradeManager::OnDestroy() {
-  ReleaseInstance();
-}
+void TheUpgradeManager::OnDestroy() { ReleaseInstance(); }
 
 void TheUpgradeManager::Init() {
   for (UpgradeData* u : LIST_UPGRADE_IN_GAME)

@@ -13,9 +13,7 @@ void TheWeaponManager::Awake() {
   if (LIST_SUPPORT.empty()) LIST_SUPPORT = GameContent::Pointers(c.supports);
 }
 
-void TheWeaponManager::OnDestroy() {
-  ReleaseInstance();
-}
+void TheWeaponManager::OnDestroy() { ReleaseInstance(); }
 
 void TheWeaponManager::Init() {
   LIST_EQUIPED_WEAPON.clear();

@@ -60,9 +60,7 @@ void VictoryReward::Awake() {
   ConnectRewardHooks();
 }
 
-void VictoryReward::OnDestroy() {
-  ReleaseInstance();
-}
+void VictoryReward::OnDestroy() { ReleaseInstance(); }
 
 void VictoryReward::Start() {
   for (Button* b : {buReceive, buX2Gem})

@@ -10,8 +10,7 @@ using DIFFICUFT = TheEnumManager::DIFFICUFT;
 float ZombieData::GetSpeed() const {
   float s = fSpeed;
   if (TheUpgradeManager::IsEquiped(UP::zombie_all_speed10)) s *= 0.9f;
-  if (TheUpgradeManager::IsEquiped(bIsFlying ? UP::zombie_airforce_speed20 : UP::zombie_infantry_speed20))
-    s *= 0.8f;
+  if (TheUpgradeManager::IsEquiped(bIsFlying ? UP::zombie_airforce_speed20 : UP::zombie_infantry_speed20)) s *= 0.8f;
   return s;
 }
 

@@ -23,11 +23,11 @@ class ZombieData {
   bool bIsBoss = false;
   bool bCanShot = false;
   int iHpBase = 0;
-  float fSpeed = 0;             // units per second
-  float fDamage = 0;            // per attack
-  float fReloadAttackTime = 0;  // seconds between attacks
-  float fBienThien = BienThien_EASY;                // rewritten by GetHp
-  float fDistanceBaseHp = fDistanceBaseHp_Easy;     // rewritten by GetHp
+  float fSpeed = 0;                              // units per second
+  float fDamage = 0;                             // per attack
+  float fReloadAttackTime = 0;                   // seconds between attacks
+  float fBienThien = BienThien_EASY;             // rewritten by GetHp
+  float fDistanceBaseHp = fDistanceBaseHp_Easy;  // rewritten by GetHp
 
   // Upgrades are read at each call, so buying or refunding one counts at once.
   float GetSpeed() const;

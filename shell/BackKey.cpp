@@ -20,10 +20,8 @@ bool Closable(POP_UP p) {
     case POP_UP::victory:
     case POP_UP::gameover:
     case POP_UP::reward:
-    case POP_UP::loading:
-      return false;
-    default:
-      return true;
+    case POP_UP::loading: return false;
+    default: return true;
   }
 }
 
@@ -103,7 +101,6 @@ void BackKey::Back() {
     case TheUiManager::SCENE::Upgrade:
       if (MainCode_Upgrade* board = MainCode_Upgrade::Instance) board->SetButton(board->buBack);
       break;
-    default:
-      break;  // the map handles its own key (it also closes its difficulty popup)
+    default: break;  // the map handles its own key (it also closes its difficulty popup)
   }
 }

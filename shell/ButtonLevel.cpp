@@ -44,7 +44,8 @@ void ButtonLevel::Init(int level) {
   if (iStar > 0) {
     Unlock = true;
     if (map && !map->SPRITE_OF_LEVEL.empty())
-      sprite = map->SPRITE_OF_LEVEL[static_cast<size_t>(std::min(iStar, static_cast<int>(map->SPRITE_OF_LEVEL.size())) - 1)];
+      sprite =
+          map->SPRITE_OF_LEVEL[static_cast<size_t>(std::min(iStar, static_cast<int>(map->SPRITE_OF_LEVEL.size())) - 1)];
   } else if (level == 0 || StarOf(level - 1) > 0) {
     Unlock = true;
     if (map) sprite = map->sprCurrentLevelSprite;

@@ -45,8 +45,8 @@ CheckIn::Track BuildTrack(Transform* page, int i) {
   t.objNote = note->gameObject();
 
   // A day gone by: the cell under its day's name shaded and stamped.
-  Image* past = UiKit::AddImage(c, "objPast", "ui/panel_dark", {0, -36}, {kCell.x - 16, kCell.y - 88},
-                                Color(0, 0, 0, 0.55f));
+  Image* past =
+      UiKit::AddImage(c, "objPast", "ui/panel_dark", {0, -36}, {kCell.x - 16, kCell.y - 88}, Color(0, 0, 0, 0.55f));
   past->raycastTarget = false;
   UiKit::AddImage(past->transform(), "Stamp", "publisher/stamp", {0, 30}, {150, 150}, Color::Bytes(216, 50, 44))
       ->raycastTarget = false;

@@ -49,8 +49,8 @@ void AddColumn(Transform* board, const char* name, const char* title, const Cont
     const float y = top - 70 - kRow * static_cast<float>(i);
     const std::string row = std::string(name) + std::to_string(i);
     // Plain on the dark board: an outline would reach past the aligned edges.
-    Text* key = UiKit::AddText(board, row + "Input", rows[i].input, {x - width / 2 + keyWidth / 2, y},
-                               {keyWidth, kRow}, kFont, TextAlign::MiddleRight);
+    Text* key = UiKit::AddText(board, row + "Input", rows[i].input, {x - width / 2 + keyWidth / 2, y}, {keyWidth, kRow},
+                               kFont, TextAlign::MiddleRight);
     key->color = kGold;
     key->outlineWidth = 0;
     Text* action = UiKit::AddText(board, row + "Action", rows[i].action, {x + width / 2 - actionWidth / 2 + 8, y},

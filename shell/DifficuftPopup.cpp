@@ -57,8 +57,9 @@ void Popup::ShowInfo() {
 
   if (imaStarOfLevel) {
     const int n = static_cast<int>(LIST_STAR_SPRITE.size());
-    imaStarOfLevel->sprite =
-        iCurrentStar < 1 || n == 0 ? SPRITE_OF_ZERO_STAR : LIST_STAR_SPRITE[static_cast<size_t>(std::min(iCurrentStar, n) - 1)];
+    imaStarOfLevel->sprite = iCurrentStar < 1 || n == 0
+                                 ? SPRITE_OF_ZERO_STAR
+                                 : LIST_STAR_SPRITE[static_cast<size_t>(std::min(iCurrentStar, n) - 1)];
   }
   if (LevelData* config = ConfigOf(level)) {
     if (sprBackgroundLevel) sprBackgroundLevel->sprite = config->sprBackground;

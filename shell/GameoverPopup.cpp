@@ -11,8 +11,7 @@ SceneObject* BuildGameoverPopup(Transform* canvas) {
 
   Image* panel = UiKit::AddPanel(r, "Panel", {0, -20}, kPanel);
   Transform* p = panel->transform();
-  Image* ribbon =
-      UiKit::AddImage(p, "Ribbon", "ui/ribbon_gray", {0, 290}, {820, 220}, Color::Bytes(107, 114, 128));
+  Image* ribbon = UiKit::AddImage(p, "Ribbon", "ui/ribbon_gray", {0, 290}, {820, 220}, Color::Bytes(107, 114, 128));
   ribbon->raycastTarget = false;
   UiKit::Lettered(UiKit::AddText(p, "Title", "失败", {0, 260}, {520, 100}, UiKit::kTitleFont), UiKit::kTitleOutline);
   UiKit::AddText(p, "txtMessage", "防线失守了!", {0, 80}, {800, 90}, 52);

@@ -30,13 +30,27 @@ struct PoolSize {
   int count;
 };
 constexpr PoolSize kPools[] = {
-    {POOL::bullet, 30},           {POOL::exploison_bullet, 40},  {POOL::bullet_of_shotgun, 12},
-    {POOL::bullet_of_bazoka, 4},  {POOL::blood_of_zombie, 30},   {POOL::zombie_blood_exploison, 30},
-    {POOL::bullet_fire, 24},      {POOL::smock_of_bazoka, 80},   {POOL::main_exploison, 12},
-    {POOL::support_grenade, 2},   {POOL::support_freeze, 2},     {POOL::support_bigbom, 2},
-    {POOL::support_poison, 2},    {POOL::effect_freeze, 30},     {POOL::bullet_of_zombie, 20},
-    {POOL::main_exploison_small, 0}, {POOL::fire_of_enemies, 30}, {POOL::remove_item, 12},
-    {POOL::text_blood, 60},       {POOL::freeze_range, 3},       {POOL::bullet_bezier_of_zombie, 0},
+    {POOL::bullet, 30},
+    {POOL::exploison_bullet, 40},
+    {POOL::bullet_of_shotgun, 12},
+    {POOL::bullet_of_bazoka, 4},
+    {POOL::blood_of_zombie, 30},
+    {POOL::zombie_blood_exploison, 30},
+    {POOL::bullet_fire, 24},
+    {POOL::smock_of_bazoka, 80},
+    {POOL::main_exploison, 12},
+    {POOL::support_grenade, 2},
+    {POOL::support_freeze, 2},
+    {POOL::support_bigbom, 2},
+    {POOL::support_poison, 2},
+    {POOL::effect_freeze, 30},
+    {POOL::bullet_of_zombie, 20},
+    {POOL::main_exploison_small, 0},
+    {POOL::fire_of_enemies, 30},
+    {POOL::remove_item, 12},
+    {POOL::text_blood, 60},
+    {POOL::freeze_range, 3},
+    {POOL::bullet_bezier_of_zombie, 0},
 };
 
 void BuildManagers(World& w) {
@@ -129,7 +143,8 @@ TheSupportManager* BuildSupports(World& w, SceneObject* panel) {
   for (int i = 0; i < 4; ++i) {
     Vector2 pos{kLeftColumn[i % 2], kSlotRows[i / 2]};
     std::string name(EnumName(kinds[i]));
-    Button* b = IconButton(&panel->transform, "Support_" + name, "icon/support_" + name, pos, kSlotSize, UiKit::Tone::Blue);
+    Button* b =
+        IconButton(&panel->transform, "Support_" + name, "icon/support_" + name, pos, kSlotSize, UiKit::Tone::Blue);
     if (Text* label = UiKit::ButtonLabel(b)) {
       label->transform()->localPosition = {44, -40, 0};
       label->transform()->size = {80, 44};
@@ -155,24 +170,25 @@ void BuildHud(World& w) {
   game->imaHpBar = hp.fill;
   game->txtHp = UiKit::AddText(c, "DefenseText", "0/0", {-640, 486}, {380, 46}, 32);
   game->txtWave = UiKit::AddText(c, "WaveText", Tr("波: {}/{}", {"0", "0"}), {-280, 490}, {260, 60}, 44);
-  game->m_ZombieWaveBar.m_Sldier = UiKit::AddSlider(c, "ZombieProgress", {90, 490}, {420, 30}, Color::Bytes(230, 70, 60));
+  game->m_ZombieWaveBar.m_Sldier =
+      UiKit::AddSlider(c, "ZombieProgress", {90, 490}, {420, 30}, Color::Bytes(230, 70, 60));
   SceneObject* boss = UiKit::AddNode(c, "BossBar", {660, 490}, {560, 60});
   UiKit::Bar bossBar = UiKit::AddBar(&boss->transform, "Bar", {60, 0}, {420, 36}, Color::Bytes(200, 40, 200));
   UiKit::AddText(&boss->transform, "Label", "BOSS", {-215, 0}, {110, 50}, 34);
   game->m_BossHpBar.objBarObject = boss;
   game->m_BossHpBar.imaBar = bossBar.fill;
   // The magazine under the pause button.
-  game->m_WeaponShell.imaShellBlack = UiKit::AddImage(c, "ShellEmpty", "ui/shell_colt_python", {-780, 396}, {340, 56},
-                                                      Color::Bytes(40, 40, 40));
+  game->m_WeaponShell.imaShellBlack =
+      UiKit::AddImage(c, "ShellEmpty", "ui/shell_colt_python", {-780, 396}, {340, 56}, Color::Bytes(40, 40, 40));
   game->m_WeaponShell.imaShellBlack->color = Color(0.25f, 0.25f, 0.25f, 1);
-  game->m_WeaponShell.imaBar = UiKit::AddImage(c, "ShellBar", "ui/shell_colt_python", {-780, 396}, {340, 56},
-                                               Color::Bytes(240, 200, 80));
+  game->m_WeaponShell.imaBar =
+      UiKit::AddImage(c, "ShellBar", "ui/shell_colt_python", {-780, 396}, {340, 56}, Color::Bytes(240, 200, 80));
   game->m_WeaponShell.imaBar->type = Image::Type::Filled;
   game->m_WeaponShell.imaShellBlack->raycastTarget = game->m_WeaponShell.imaBar->raycastTarget = false;
   // Under the magazine, in the strip where touches never fire.
   game->buSpeed = UiKit::AddButton(c, "buSpeed", "1×", {kLeftColumn[0], 300}, UiKit::Tone::Blue, {168, 90});
-  game->objLastWave = UiKit::AddImage(c, "LastWave", "ui/last_wave", {0, 330}, {620, 130}, Color::Bytes(160, 30, 30))
-                          ->gameObject();
+  game->objLastWave =
+      UiKit::AddImage(c, "LastWave", "ui/last_wave", {0, 330}, {620, 130}, Color::Bytes(160, 30, 30))->gameObject();
   UiKit::AddText(&game->objLastWave->transform, "Text", "最后一波!", {0, 0}, {600, 120}, 64);
   auto* banner = game->objLastWave->AddComponent<TimeLife>();
   banner->fTimeLife = 3.0f;
@@ -185,12 +201,13 @@ void BuildHud(World& w) {
   game->PANEL_SUPPORT = UiKit::AddNode(c, "PanelSupport", {0, 0});
   BuildSupports(w, game->PANEL_SUPPORT);
   // The support the pad throws, framed over its button.
-  controls->imaSelection = UiKit::AddImage(&game->PANEL_SUPPORT->transform, "PadSelection", "ui/pad_select", {0, 0},
-                                           {188, 148});
+  controls->imaSelection =
+      UiKit::AddImage(&game->PANEL_SUPPORT->transform, "PadSelection", "ui/pad_select", {0, 0}, {188, 148});
   controls->imaSelection->raycastTarget = false;
   controls->imaSelection->gameObject()->SetActive(false);
   game->PANEL_SUPPORT->SetActive(false);
-  game->buCallSupport = UiKit::AddButton(c, "buCallSupport", "1/2", {kLeftColumn[0], -452}, UiKit::Tone::Green, {168, 100});
+  game->buCallSupport =
+      UiKit::AddButton(c, "buCallSupport", "1/2", {kLeftColumn[0], -452}, UiKit::Tone::Green, {168, 100});
   game->buResetGun = IconButton(c, "buResetGun", "ui/reload", {kLeftColumn[1], -452}, {168, 100}, UiKit::Tone::Blue);
 }
 

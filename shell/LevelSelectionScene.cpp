@@ -68,8 +68,8 @@ void BuildBoard(Controller* c, Transform* root) {
   SceneObject* group = UiKit::AddNode(b, "LevelButtons", {0, 0}, {1400, 700});
   c->GROUP_LEVEL_BUTTONS = &group->transform;
   for (int k = 0; k < Controller::kLevelsPerBoard; ++k) {
-    Button* button = UiKit::AddButton(&group->transform, "ButtonLevel_" + std::to_string(k + 1), "",
-                                      SlotPosition(k), UiKit::Tone::Blue, kLevelButton);
+    Button* button = UiKit::AddButton(&group->transform, "ButtonLevel_" + std::to_string(k + 1), "", SlotPosition(k),
+                                      UiKit::Tone::Blue, kLevelButton);
     button->targetGraphic->sprite = c->sprLockedLevelSprite;
     button->targetGraphic->type = Image::Type::Simple;
     Text* label = UiKit::ButtonLabel(button);
@@ -86,13 +86,15 @@ void BuildTopBar(Controller* c, Transform* root) {
   c->buHome = IconButton(root, "buHome", "icon/home", "", {-860, 470}, UiKit::Tone::Blue);
   Image* ribbon = UiKit::AddImage(root, "Ribbon", "ui/ribbon", {0, 462}, {700, 188}, Color::Bytes(232, 162, 30));
   ribbon->raycastTarget = false;
-  UiKit::AddText(root, "Title", "选择关卡", {0, 478}, {520, 100}, UiKit::kTitleFont)->outlineWidth = UiKit::kTitleOutline;
+  UiKit::AddText(root, "Title", "选择关卡", {0, 478}, {520, 100}, UiKit::kTitleFont)->outlineWidth =
+      UiKit::kTitleOutline;
 
   Image* stars = UiKit::AddPanel(root, "TotalStar", {790, 470}, {280, 104}, true);
   stars->raycastTarget = false;
   Image* star = UiKit::AddImage(stars->transform(), "Icon", "icon/star", {-82, 2}, {84, 84});
   star->raycastTarget = false;
-  c->txtTotalStar = UiKit::AddText(stars->transform(), "txtTotalStar", "0", {40, 0}, {170, 80}, 56, TextAlign::MiddleLeft);
+  c->txtTotalStar =
+      UiKit::AddText(stars->transform(), "txtTotalStar", "0", {40, 0}, {170, 80}, 56, TextAlign::MiddleLeft);
 }
 
 void BuildBoardArrows(Controller* c, Transform* root) {
@@ -187,8 +189,8 @@ void BuildDifficultyPopup(Controller* c, Transform* root) {
     label->fontSize = Language::Current() == "zh" ? 52 : 44;
     d.*ch.field = b;
   }
-  Image* frame = UiKit::AddImage(p, "ButtonChoose", "map/difficulty_frame", {310, 190}, {440, 164},
-                                 Color(1, 0.85f, 0.2f, 0.6f));
+  Image* frame =
+      UiKit::AddImage(p, "ButtonChoose", "map/difficulty_frame", {310, 190}, {440, 164}, Color(1, 0.85f, 0.2f, 0.6f));
   frame->raycastTarget = false;
   d.m_tranOfButtonChoose = frame->transform();
 

@@ -7,9 +7,7 @@ void Loading::Awake() {
   if (!imaLoading) imaLoading = GetComponent<Image>();
 }
 
-void Loading::OnDestroy() {
-  ReleaseInstance();
-}
+void Loading::OnDestroy() { ReleaseInstance(); }
 
 void Loading::Setup(FADE fade) {
   eFace = fade;

@@ -35,13 +35,12 @@ void MainCode_LevelSelection::Awake() {
   iIndexOfMap = std::min(won / kLevelsPerBoard, iTotalMap - 1);
 }
 
-void MainCode_LevelSelection::OnDestroy() {
-  ReleaseInstance();
-}
+void MainCode_LevelSelection::OnDestroy() { ReleaseInstance(); }
 
 void MainCode_LevelSelection::Start() {
   const auto* record = PlayerRecord();
-  if (record && record->iCurrentLevel > 3 && TheAdsManager::Instance) TheAdsManager::Instance->ShowFullAdsOneTimeInGame();
+  if (record && record->iCurrentLevel > 3 && TheAdsManager::Instance)
+    TheAdsManager::Instance->ShowFullAdsOneTimeInGame();
   for (Button* b : {buMapNext, buMapBack, buShop, buVideoReward, buSetting, buUpgrade, buBugReport, buHome})
     if (b) b->AddListener([this, b] { SetButton(b); });
   iTotalLevelButton = GROUP_LEVEL_BUTTONS ? GROUP_LEVEL_BUTTONS->ChildCount() : 0;
@@ -102,7 +101,9 @@ void MainCode_LevelSelection::SetButton(Button* button) {
     InitMap(iIndexOfMap);
   } else if (button == buShop || button == buVideoReward || button == buSetting) {
     TheSoundManager::PlaySound(SOUND::ui_click_next);
-    const POP_UP popup = button == buShop ? POP_UP::shop : button == buVideoReward ? POP_UP::video_reward : POP_UP::setting;
+    const POP_UP popup = button == buShop          ? POP_UP::shop
+                         : button == buVideoReward ? POP_UP::video_reward
+                                                   : POP_UP::setting;
     if (Ui()) Ui()->ShowPopup(popup);
   } else if (button == buUpgrade) {
     ADSS::Ins()->ShowCustomAd();

@@ -9,8 +9,8 @@ Button* AddIconButton(Transform* parent, std::string name, std::string label, co
   Text* text = UiKit::ButtonLabel(b);
   text->transform()->localPosition.x = (iconSize + pad) / 2;
   text->transform()->size = {size.x - iconSize - 3 * pad, size.y - 16};
-  Image* img = UiKit::AddImage(b->transform(), "Icon", icon, {-size.x / 2 + pad + iconSize / 2, 4},
-                               {iconSize, iconSize});
+  Image* img =
+      UiKit::AddImage(b->transform(), "Icon", icon, {-size.x / 2 + pad + iconSize / 2, 4}, {iconSize, iconSize});
   img->raycastTarget = false;
   img->preserveAspect = true;
   return b;

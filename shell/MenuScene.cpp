@@ -26,8 +26,7 @@ Text* AddTitleText(Transform* parent, const char* name, const char* text, Vector
 SceneObject* BuildLogo(Transform* root) {
   SceneObject* logo = UiKit::AddNode(root, "objLogoGame", {0, 250}, {1240, 480});
   Transform* l = &logo->transform;
-  UiKit::AddImage(l, "Plate", "menu/title_plate", {0, 0}, {1240, 480}, Color::Bytes(60, 66, 74))->raycastTarget =
-      false;
+  UiKit::AddImage(l, "Plate", "menu/title_plate", {0, 0}, {1240, 480}, Color::Bytes(60, 66, 74))->raycastTarget = false;
   // The English name is three words: a smaller size keeps it on the plate.
   const float font = Language::Current() == "zh" ? 168 : 128;
   Text* title = AddTitleText(l, "Title", "坚守防线", {0, 58}, {1000, 190}, font, 9);
@@ -45,8 +44,10 @@ SceneObject* BuildLoading(Transform* root, MainCode_Menu* menu) {
   Transform* t = &loading->transform;
   UiKit::AddText(t, "Text", "加载中...", {0, 56}, {600, 60}, 40);
   UiKit::Bar bar = UiKit::AddBar(t, "Bar", {0, -10}, {900, 52}, Color::White(), 0);
-  if (const Sprite* stripes = SpriteAtlas::Find("menu/loading_fill")) bar.fill->sprite = stripes;
-  else bar.fill->color = Color::Bytes(242, 179, 34);
+  if (const Sprite* stripes = SpriteAtlas::Find("menu/loading_fill"))
+    bar.fill->sprite = stripes;
+  else
+    bar.fill->color = Color::Bytes(242, 179, 34);
   menu->imaLoadingRender = bar.fill;
   return loading;
 }
@@ -62,14 +63,13 @@ void BuildMenuScene(World& world) {
 
   menu->objLogoGame = BuildLogo(root);
 
-  menu->buPlay = MenuKit::AddIconButton(root, "buPlay", "开始游戏", "menu/play_badge", {0, -150},
-                                       UiKit::Tone::Green, {600, 190});
+  menu->buPlay =
+      MenuKit::AddIconButton(root, "buPlay", "开始游戏", "menu/play_badge", {0, -150}, UiKit::Tone::Green, {600, 190});
   Text* label = UiKit::ButtonLabel(menu->buPlay);
   label->fontSize = 72;
   label->outlineWidth = UiKit::kTitleOutline;
 
   menu->objLoadingPopup = BuildLoading(root, menu);
 
-  UiKit::AddText(root, "txtVersion", "v" + AppPaths::Version(), {800, -515}, {280, 40}, 26,
-                 TextAlign::MiddleRight);
+  UiKit::AddText(root, "txtVersion", "v" + AppPaths::Version(), {800, -515}, {280, 40}, 26, TextAlign::MiddleRight);
 }

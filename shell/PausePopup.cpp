@@ -16,8 +16,8 @@ SceneObject* BuildPausePopup(Transform* canvas) {
       MenuKit::AddIconButton(panel, "buReplay", "重玩", "icon/replay", {kColumn, 25}, UiKit::Tone::Blue, kButton);
   pause->buSetting =
       MenuKit::AddIconButton(panel, "buSetting", "设置", "icon/settings", {kColumn, -120}, UiKit::Tone::Blue, kButton);
-  pause->buLevelSelection = MenuKit::AddIconButton(panel, "buLevelSelection", "关卡选择", "icon/home",
-                                                   {kColumn, -265}, UiKit::Tone::Blue, kButton);
+  pause->buLevelSelection = MenuKit::AddIconButton(panel, "buLevelSelection", "关卡选择", "icon/home", {kColumn, -265},
+                                                   UiKit::Tone::Blue, kButton);
   AddControlsList(panel, {250, -45}, {1000, 660});
   return f.root;
 }

@@ -16,9 +16,7 @@ void PlayerNotice::Awake() {
   DontDestroyOnLoad(gameObject());
 }
 
-void PlayerNotice::OnDestroy() {
-  ReleaseInstance();
-}
+void PlayerNotice::OnDestroy() { ReleaseInstance(); }
 
 void PlayerNotice::OnEnable() { TheEventManager::OnPlayerNotice.Subscribe<&PlayerNotice::HandleNotice>(this); }
 void PlayerNotice::OnDisable() { TheEventManager::OnPlayerNotice.Unsubscribe<&PlayerNotice::HandleNotice>(this); }

@@ -16,7 +16,7 @@ class PlayerNotice : public SingletonComponent<PlayerNotice> {
 
   Image* imaBand = nullptr;
   Text* txtNotice = nullptr;
-  std::vector<std::string> SHOWING;      // newest last
+  std::vector<std::string> SHOWING;       // newest last
   std::vector<std::string> SHOWN_SO_FAR;  // every notice of the run (reports)
 
   void HandleNotice(const std::string& text);

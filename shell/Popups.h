@@ -24,9 +24,8 @@ SceneObject* BuildCheckInPopup(Transform* canvas);
 using PopupBuilder = SceneObject* (*)(Transform* canvas);
 // Indexed by the popup's value.
 inline constexpr PopupBuilder kPopupBuilders[] = {
-    BuildSettingPopup, BuildPausePopup,   BuildNotePopup,         BuildAboutUsPopup,
-    BuildShopPopup,    BuildVictoryPopup, BuildGameoverPopup,     BuildRatePopup,
-    BuildVideoRewardPopup, BuildLoadingPopup, BuildRewardPopup,   BuildCheckInPopup,
+    BuildSettingPopup,  BuildPausePopup, BuildNotePopup,        BuildAboutUsPopup, BuildShopPopup,   BuildVictoryPopup,
+    BuildGameoverPopup, BuildRatePopup,  BuildVideoRewardPopup, BuildLoadingPopup, BuildRewardPopup, BuildCheckInPopup,
 };
 
 // A dimmed, titled panel whose close button hides the popup: the whole popup for

@@ -22,8 +22,7 @@ bool SoundMuted() {
   return TheSoundManager::Instance ? TheSoundManager::Instance->Mute() : TheSoundManager::GetValueMuteFormData();
 }
 
-void ShowState(Button* button, bool muted, const char* on, const char* off, const char* iconOn,
-               const char* iconOff) {
+void ShowState(Button* button, bool muted, const char* on, const char* off, const char* iconOn, const char* iconOff) {
   if (!button) return;
   if (button->targetGraphic) button->targetGraphic->color = muted ? Color::Gray() : Color::White();
   if (Text* label = UiKit::ButtonLabel(button)) label->text = muted ? off : on;

@@ -29,8 +29,8 @@ Slider* AddVolume(Transform* panel, const char* name, float y, Text*& percent) {
   Image* hit = UiKit::AddImage(s->transform(), "Hit", "ui/black", {0, 0}, {kSlider.x + 60, kSlider.y + 50});
   hit->color = Color::Clear();
   hit->raycastTarget = true;
-  Image* knob = UiKit::AddImage(s->transform(), "Handle", "ui/button_yellow", {0, 0}, {44, 76},
-                                Color::Bytes(240, 200, 60));
+  Image* knob =
+      UiKit::AddImage(s->transform(), "Handle", "ui/button_yellow", {0, 0}, {44, 76}, Color::Bytes(240, 200, 60));
   knob->raycastTarget = false;
   s->handle = knob->transform();
   percent = UiKit::AddText(panel, std::string(name) + "Value", "100%", {540, y}, {170, 70}, UiKit::kButtonFont);

@@ -22,9 +22,7 @@ bool WeaponTest() {
   return t && t->iCurrentStepIndex >= 0 && !t->bCompleted;
 }
 
-int TotalStars() {
-  return TheDataManager::Instance ? TheDataManager::Instance->THE_DATA_PLAYER().GetTotalStar() : 0;
-}
+int TotalStars() { return TheDataManager::Instance ? TheDataManager::Instance->THE_DATA_PLAYER().GetTotalStar() : 0; }
 
 bool InScene(TheUiManager::SCENE scene) {
   return TheUiManager::Instance && TheUiManager::Instance->CURRENT_SCENE == scene;
@@ -192,9 +190,7 @@ Routine TheTutorialManager::IeWatchTaps() {
 void TheTutorialManager::HandleShowPopup(PopupId popup) {
   switch (popup) {
     case PopupId::victory:
-    case PopupId::gameover:
-      Skip();
-      break;
+    case PopupId::gameover: Skip(); break;
     case PopupId::check_in:
       if (TheDataManager::Instance && TheDataManager::Instance->THE_DATA_PLAYER().iCurrentDay == 0)
         StartTutorial(TUTORIAL::check_in);
@@ -202,8 +198,7 @@ void TheTutorialManager::HandleShowPopup(PopupId popup) {
     case PopupId::reward:
       if (InScene(TheUiManager::SCENE::Weapon) && TotalStars() == 0) StartTutorial(TUTORIAL::weapon);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -19,7 +19,14 @@ class StepTutorial;
 
 class TheTutorialManager : public SingletonComponent<TheTutorialManager> {
  public:
-  enum class TUTORIAL : int32_t { none = 0, check_in = 1, level_selection = 2, gameplay = 3, weapon = 4, equip_fn90 = 5 };
+  enum class TUTORIAL : int32_t {
+    none = 0,
+    check_in = 1,
+    level_selection = 2,
+    gameplay = 3,
+    weapon = 4,
+    equip_fn90 = 5
+  };
 
   struct Tutorial {
     TUTORIAL eTutorial = TUTORIAL::none;
@@ -97,6 +104,6 @@ class StepTutorial : public Component {
 
 template <>
 struct EnumNames<TheTutorialManager::TUTORIAL> {
-  static constexpr std::string_view names[] = {"none", "check_in", "level_selection", "gameplay", "weapon",
-                                               "equip_fn90"};
+  static constexpr std::string_view names[] = {"none",     "check_in", "level_selection",
+                                               "gameplay", "weapon",   "equip_fn90"};
 };

@@ -57,7 +57,6 @@ class TheUiManager : public SingletonComponent<TheUiManager>, public GameUi {
 
 template <>
 struct EnumNames<PopupId> {
-  static constexpr std::string_view names[] = {"setting", "pause",        "note",    "about_us",
-                                               "shop",    "victory",      "gameover", "rate",
-                                               "video_reward", "loading", "reward",  "check_in"};
+  static constexpr std::string_view names[] = {"setting",  "pause", "note",         "about_us", "shop",   "victory",
+                                               "gameover", "rate",  "video_reward", "loading",  "reward", "check_in"};
 };

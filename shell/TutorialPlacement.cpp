@@ -6,8 +6,8 @@
 namespace {
 
 constexpr Vector2 kHalfScreen{960, 540};
-constexpr float kEdge = 8;   // kept free along the screen's edges
-constexpr float kGap = 16;   // between the ring and the hint
+constexpr float kEdge = 8;    // kept free along the screen's edges
+constexpr float kGap = 16;    // between the ring and the hint
 constexpr float kTip = 0.5f;  // the fingertip on the ring's rim, in ring sizes
 
 // What covering costs, per pixel: a control most, the hand's own hint next, then texts.

@@ -15,10 +15,10 @@ struct HintRect {
 };
 
 struct HintScene {
-  HintRect ring;                  // the target's ring
-  Vector2 handSize;               // the hand picture
-  Vector2 bubbleSize;             // the hint box (zero: no hint)
-  std::optional<Vector2> prefer;  // a place the hint is meant to take when it is free
+  HintRect ring;                   // the target's ring
+  Vector2 handSize;                // the hand picture
+  Vector2 bubbleSize;              // the hint box (zero: no hint)
+  std::optional<Vector2> prefer;   // a place the hint is meant to take when it is free
   std::vector<HintRect> controls;  // other buttons the player can press
   std::vector<HintRect> texts;     // other texts on screen
   std::vector<HintRect> pictures;  // icons, bars and pictures smaller than a panel

@@ -15,13 +15,13 @@ using TUTORIAL = TheTutorialManager::TUTORIAL;
 constexpr const char* kTemplatePath = "Tutorial/TutorialSystem";
 // Above the popups (200), so a step can point into a popup.
 constexpr int kOverlayOrder = 250;
-constexpr float kRingMargin = 60;  // pixels around the target
+constexpr float kRingMargin = 60;        // pixels around the target
 constexpr float kUiPixelsPerUnit = 100;  // a canvas is scaled by 0.01
-constexpr float kRingMin = 150;           // small targets still get a ring that shows
+constexpr float kRingMin = 150;          // small targets still get a ring that shows
 constexpr Vector2 kHalfScreen{960, 540};
 constexpr float kHintFont = 42;
 constexpr float kHintPadding = 110;  // the bubble's rim and some air around the text
-constexpr float kHintLine = 110;    // the bubble's height for one line
+constexpr float kHintLine = 110;     // the bubble's height for one line
 
 bool UnderCanvas(const Transform* t) {
   for (; t; t = t->parent())
@@ -134,14 +134,17 @@ bool TutorialAnchor::FindTarget(Vector2& center, Vector2& size) const {
 // A list entry below the fold is brought into its list's view before it is ringed.
 void TutorialAnchor::ScrollIntoView(const Transform* t) const {
   ScrollView* view = nullptr;
-  for (const Transform* p = t->parent(); p && !view; p = p->parent()) view = p->gameObject()->GetComponent<ScrollView>();
+  for (const Transform* p = t->parent(); p && !view; p = p->parent())
+    view = p->gameObject()->GetComponent<ScrollView>();
   if (!view || !view->IsActiveAndEnabled()) return;
   ClipRect box, rect;
   UiSystem::VirtualRect(view->transform(), box);
   UiSystem::VirtualRect(t, rect);
   constexpr float kMargin = 12;
-  if (rect.y1 > box.y1) view->ScrollBy(std::min(rect.y1 - box.y1 + kMargin, rect.y0 - box.y0));
-  else if (rect.y0 < box.y0) view->ScrollBy(rect.y0 - box.y0 - kMargin);
+  if (rect.y1 > box.y1)
+    view->ScrollBy(std::min(rect.y1 - box.y1 + kMargin, rect.y0 - box.y0));
+  else if (rect.y0 < box.y0)
+    view->ScrollBy(rect.y0 - box.y0 - kMargin);
 }
 
 // On screen and the topmost thing at its centre: nothing (a popup, the edge of a

@@ -96,8 +96,8 @@ void AddGrid(Transform* root, MainCode_Upgrade* screen) {
     }
   }
   // Over the buttons; the first selection moves it where it belongs.
-  Image* ring = UiKit::AddImage(grid, "tranOfYellowCirle", "ui/selection_ring", ringAt, {168, 168},
-                                Color(1, 0.85f, 0.2f, 0.6f));
+  Image* ring =
+      UiKit::AddImage(grid, "tranOfYellowCirle", "ui/selection_ring", ringAt, {168, 168}, Color(1, 0.85f, 0.2f, 0.6f));
   ring->raycastTarget = false;
   screen->tranOfYellowCirle = ring->transform();
 }

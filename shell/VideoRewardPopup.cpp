@@ -40,8 +40,7 @@ Button* AddGiftCard(Transform* panel, int k, Vector2 at) {
 }  // namespace
 
 SceneObject* BuildVideoRewardPopup(Transform* canvas) {
-  UiKit::PopupFrame f =
-      UiKit::AddPopupFrame(canvas, std::string(EnumName(PopupId::video_reward)), "免费礼包", kPanel);
+  UiKit::PopupFrame f = UiKit::AddPopupFrame(canvas, std::string(EnumName(PopupId::video_reward)), "免费礼包", kPanel);
   VideoReward* vr = f.root->AddComponent<VideoReward>();
   vr->buClose = f.close;
   Transform* p = f.panel->transform();

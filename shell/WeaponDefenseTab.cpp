@@ -34,8 +34,7 @@ void BuildDefenseDetail(Transform* tab, MainCode_Weapon::MainPanelDefense& p) {
   p.imaBarOfDefenseNextLevel = defense.next;
 
   p.buUpgrade = AddPriceButton(d, "buUpgrade", "升级", {0, kButtonRowY}, UiKit::Tone::Green, p.txtPriceToUpgrade);
-  p.buUnlockNow =
-      AddPriceButton(d, "buUnlockNow", "立即解锁", {0, kButtonRowY}, UiKit::Tone::Red, p.txtPriteToUnlock);
+  p.buUnlockNow = AddPriceButton(d, "buUnlockNow", "立即解锁", {0, kButtonRowY}, UiKit::Tone::Red, p.txtPriteToUnlock);
   // Repairing has no rule yet: the button exists but stays off screen.
   p.buFix = UiKit::AddButton(d, "buFix", "修理", {180, kButtonRowY}, UiKit::Tone::Blue, kPriceButtonSize);
   p.buFix->gameObject()->SetActive(false);

@@ -44,10 +44,8 @@ void BuildGunDetail(Transform* tab, MainCode_Weapon::MainPanelWeapon& p) {
   p.txtAmmo = UiKit::AddText(d, "txtAmmo", "", {262, 20}, {220, 50}, 40, TextAlign::MiddleLeft);
 
   p.buUpgrade = AddPriceButton(d, "buUpgrade", "升级", {-180, kButtonRowY}, UiKit::Tone::Green, p.txtPriceToUpgrade);
-  p.buBuyAmmo =
-      AddPriceButton(d, "buBuyAmmo", "购买弹药", {180, kButtonRowY}, UiKit::Tone::Blue, p.txtPriceToBuyAmmo);
-  p.buUnlockNow =
-      AddPriceButton(d, "buUnlockNow", "立即解锁", {0, kButtonRowY}, UiKit::Tone::Red, p.txtPriceToUnlock);
+  p.buBuyAmmo = AddPriceButton(d, "buBuyAmmo", "购买弹药", {180, kButtonRowY}, UiKit::Tone::Blue, p.txtPriceToBuyAmmo);
+  p.buUnlockNow = AddPriceButton(d, "buUnlockNow", "立即解锁", {0, kButtonRowY}, UiKit::Tone::Red, p.txtPriceToUnlock);
 }
 
 void BuildGunSlots(Transform* tab, MainCode_Weapon::MainEquipedWeapon& slots) {

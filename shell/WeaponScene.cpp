@@ -32,7 +32,8 @@ void BuildBoard(Transform* root) {
   auto* board = frame->gameObject()->AddComponent<Board>();
   AddPicture(f, "Gem", "icon/gem", {-118, 0}, {80, 80});
   board->txtValue = UiKit::AddText(f, "txtValue", "0", {2, 0}, {170, 70}, 48);
-  Image* plus = UiKit::AddImage(f, "buButtonThis", "icon/plus", {124, 0}, {70, 70}, UiKit::ToneTint(UiKit::Tone::Green));
+  Image* plus =
+      UiKit::AddImage(f, "buButtonThis", "icon/plus", {124, 0}, {70, 70}, UiKit::ToneTint(UiKit::Tone::Green));
   board->buButtonThis = plus->gameObject()->AddComponent<Button>();
   board->buButtonThis->targetGraphic = plus;
 }

@@ -23,8 +23,8 @@ constexpr SupportEntry kEntries[] = {
 void BuildSupportList(Transform* tab, MainCode_Weapon::MainPanelSupport& p) {
   Transform* frame = AddListFrame(tab);
   for (const SupportEntry& e : kEntries) {
-    Image* face = UiKit::AddImage(frame, "TrackSupport_" + std::string(EnumName(e.kind)), "armory/card", e.pos,
-                                  {400, 270});
+    Image* face =
+        UiKit::AddImage(frame, "TrackSupport_" + std::string(EnumName(e.kind)), "armory/card", e.pos, {400, 270});
     Button* b = face->gameObject()->AddComponent<Button>();
     b->targetGraphic = face;
     auto* track = face->gameObject()->AddComponent<TrackSupport>();

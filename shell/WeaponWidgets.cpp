@@ -42,8 +42,8 @@ Button* AddPriceButton(Transform* parent, std::string name, std::string label, V
 namespace {
 Image* BarFill(Transform* frame, std::string name, std::string_view sprite, Vector2 size, Color tint) {
   constexpr float kInset = 8;
-  Image* fill = UiKit::AddImage(frame, std::move(name), sprite, {0, 0}, {size.x - 2 * kInset, size.y - 2 * kInset},
-                                tint);
+  Image* fill =
+      UiKit::AddImage(frame, std::move(name), sprite, {0, 0}, {size.x - 2 * kInset, size.y - 2 * kInset}, tint);
   fill->type = Image::Type::Filled;
   fill->fillMethod = Image::FillMethod::Horizontal;
   fill->fillAmount = 0;
@@ -114,8 +114,8 @@ struct EntryLook {
   Vector2 cell, namePos, iconPos, iconSize, lockPos, lockSize, equipPos;
 };
 constexpr EntryLook kGunEntry{"TrackWeapon", {280, 200}, {0, 68}, {0, 4}, {200, 116}, {-96, -62}, {62, 62}, {78, -64}};
-constexpr EntryLook kDefenseEntry{"TrackDefense", {280, 300}, {0, 112}, {0, 12}, {150, 150}, {-92, -104}, {66, 66},
-                                  {78, -108}};
+constexpr EntryLook kDefenseEntry{"TrackDefense", {280, 300},  {0, 112}, {0, 12},
+                                  {150, 150},     {-92, -104}, {66, 66}, {78, -108}};
 
 // A card that selects its item, with the item's name, picture, lock and equip button.
 template <class Track>

@@ -4,8 +4,7 @@
 
 int main(int, char**) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window =
-      SDL_CreateWindow("first frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
+  SDL_Window* window = SDL_CreateWindow("first frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!renderer) return 1;
   SDL_SetRenderDrawColor(renderer, 20, 24, 30, 255);

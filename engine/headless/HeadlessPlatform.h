@@ -28,7 +28,7 @@ class HeadlessAudio : public AudioOut {
 
   bool record = true;
   std::vector<RecordedSound> played;
-  std::map<uint64_t, float> volumes;  // last volume set per source
+  std::map<uint64_t, float> volumes;       // last volume set per source
   std::map<uint64_t, std::string> tracks;  // current track per source
   uint64_t totalPlays = 0;
   int CountOf(const std::string& clip) const;

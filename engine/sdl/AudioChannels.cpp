@@ -57,9 +57,12 @@ int AudioChannels::AcquireTrack(uint64_t source) {
   if (pick < 0) {
     int ended = -1, oldest = -1;
     for (int c = 0; c < tracks_ && pick < 0; ++c) {
-      if (!assigned_[c]) pick = c;
-      else if (!slots_[c].busy && (ended < 0 || slots_[c].seq < slots_[ended].seq)) ended = c;
-      else if (oldest < 0 || slots_[c].seq < slots_[oldest].seq) oldest = c;
+      if (!assigned_[c])
+        pick = c;
+      else if (!slots_[c].busy && (ended < 0 || slots_[c].seq < slots_[ended].seq))
+        ended = c;
+      else if (oldest < 0 || slots_[c].seq < slots_[oldest].seq)
+        oldest = c;
     }
     if (pick < 0) pick = ended >= 0 ? ended : oldest;
   }

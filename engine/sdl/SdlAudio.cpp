@@ -60,8 +60,7 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
   if (it != chunks_.end()) {
     Cached& c = it->second;
     // A clip freed and another built at the same address must not play the old sound.
-    if (c.samples == clip.samples.data() && c.count == clip.samples.size() && c.rate == clip.sampleRate)
-      return c.chunk;
+    if (c.samples == clip.samples.data() && c.count == clip.samples.size() && c.rate == clip.sampleRate) return c.chunk;
     if (c.chunk) Mix_FreeChunk(c.chunk);
     chunks_.erase(it);
   }
@@ -71,8 +70,8 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
   c.rate = clip.sampleRate;
   if (!clip.samples.empty() && clip.sampleRate > 0) {
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format_, static_cast<Uint8>(channelsOut_),
-                          freq_) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format_, static_cast<Uint8>(channelsOut_), freq_) <
+        0) {
       Log::Info("audio: cannot convert clip " + clip.name + ": " + SDL_GetError());
     } else {
       size_t bytes = clip.samples.size() * sizeof(int16_t);
@@ -140,9 +139,8 @@ void SdlAudio::SetVolume(uint64_t source, float volume) {
   if (!open_) return;
   int ch = channels_.TrackChannel(source);
   if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
-  channels_.ForEachOneShot(source, [&](int c, const AudioChannels::Slot& s) {
-    Mix_Volume(c, MixVolume(volume * s.scale));
-  });
+  channels_.ForEachOneShot(source,
+                           [&](int c, const AudioChannels::Slot& s) { Mix_Volume(c, MixVolume(volume * s.scale)); });
 }
 
 }  // namespace engine

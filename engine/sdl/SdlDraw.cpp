@@ -24,9 +24,9 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& fontPath) : renderer
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   // Page pixels come premultiplied; blend them as such where the renderer can.
-  SDL_BlendMode pre = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                 SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_BlendMode pre =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
   premultiplied_ = probe && SDL_SetTextureBlendMode(probe, pre) == 0 && SDL_SetRenderDrawBlendMode(renderer_, pre) == 0;
   if (probe) SDL_DestroyTexture(probe);
@@ -78,7 +78,7 @@ SDL_Texture* SdlDraw::TextureForPage(int index) {
   }
   if (page.width <= 0 || page.height <= 0 || !page.EnsurePixels())
     return nullptr;  // not painted (or not yet): nothing to show
-  Flush();  // quads batched so far were meant for the old pixels
+  Flush();           // quads batched so far were meant for the old pixels
   if (t.texture && (t.width != page.width || t.height != page.height)) {
     SDL_DestroyTexture(t.texture);
     t.texture = nullptr;
@@ -90,8 +90,8 @@ SDL_Texture* SdlDraw::TextureForPage(int index) {
   t.height = page.height;
   t.failed = false;
   if (!t.texture) {
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width,
-                                  page.height);
+    t.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
     if (!t.texture) {
       Log::Info("render: cannot create a texture for atlas page " + std::to_string(index) + " (" +
                 std::to_string(page.width) + "x" + std::to_string(page.height) + "): " + SDL_GetError());
@@ -136,8 +136,7 @@ void SdlDraw::Use(SDL_Texture* texture, bool opaque) {
   batchOpaque_ = opaque;
 }
 
-void SdlDraw::PushRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-                       SDL_Color c) {
+void SdlDraw::PushRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color c) {
   int base = static_cast<int>(vertices_.size());
   vertices_.push_back({{x0, y0}, c, {u0, v0}});
   vertices_.push_back({{x1, y0}, c, {u1, v0}});
@@ -152,8 +151,8 @@ void SdlDraw::Flush() {
   if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, blend_);
   // SDL takes the texture's blend mode when the geometry is queued.
   if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchOpaque_ ? SDL_BLENDMODE_NONE : blend_);
-  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
+  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
   ++stats_.geometryCalls;
   vertices_.clear();
   indices_.clear();

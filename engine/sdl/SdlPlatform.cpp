@@ -254,8 +254,8 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
   if (windowed)
     Log::Info("sdl: window " + size + ", renderer " + m.rendererName + (config.vsync ? ", vsync" : ""));
   else
-    Log::Info("sdl: off screen " + size + ", software renderer (" +
-              (config.offscreen ? why : "no display: " + why) + ")");
+    Log::Info("sdl: off screen " + size + ", software renderer (" + (config.offscreen ? why : "no display: " + why) +
+              ")");
 
   m.draw = std::make_unique<SdlDraw>(m.renderer, config.fontPath);
   m.draw->SetReleaseAtlasPixels(config.releaseAtlasPixels);
@@ -314,8 +314,8 @@ void SdlPlatform::SetFullscreen(bool on) {
   if (!m.window || on == m.fullscreen) return;
   if (on) {
     int top = 0, left = 0, bottom = 0, right = 0;
-    const bool framed = SDL_GetWindowBordersSize(m.window, &top, &left, &bottom, &right) == 0 &&
-                        (top | left | bottom | right) != 0;
+    const bool framed =
+        SDL_GetWindowBordersSize(m.window, &top, &left, &bottom, &right) == 0 && (top | left | bottom | right) != 0;
     SDL_Rect screen;
     if (!framed && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &screen) == 0) {
       SDL_GetWindowPosition(m.window, &m.windowed.x, &m.windowed.y);
@@ -357,9 +357,7 @@ bool SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        m.quit = true;
-        break;
+      case SDL_QUIT: m.quit = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
           m.focus = true;
@@ -401,9 +399,12 @@ bool SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         int w = 0, h = 0;
         WindowSize(w, h);
         float x = e.tfinger.x * static_cast<float>(w), y = e.tfinger.y * static_cast<float>(h);
-        if (e.type == SDL_FINGERDOWN) m.pointer.FingerDown(e.tfinger.fingerId, x, y);
-        else if (e.type == SDL_FINGERMOTION) m.pointer.FingerMove(e.tfinger.fingerId, x, y);
-        else m.pointer.FingerUp(e.tfinger.fingerId, x, y);
+        if (e.type == SDL_FINGERDOWN)
+          m.pointer.FingerDown(e.tfinger.fingerId, x, y);
+        else if (e.type == SDL_FINGERMOTION)
+          m.pointer.FingerMove(e.tfinger.fingerId, x, y);
+        else
+          m.pointer.FingerUp(e.tfinger.fingerId, x, y);
         break;
       }
       case SDL_KEYDOWN:
@@ -458,8 +459,7 @@ bool SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         m.pad.Axis(e.caxis.which, MapPadAxis(e.caxis.axis), v);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   return !m.quit;

@@ -103,14 +103,14 @@ class SdlPlatform : public Platform {
     int quads = 0;
     int glyphsRendered = 0;  // glyph cache misses
     int textureUploads = 0;
-    int atlasResets = 0;     // the glyph atlas filled up and was emptied
+    int atlasResets = 0;  // the glyph atlas filled up and was emptied
   };
   FrameStats lastFrameStats() const;
   uint64_t presented() const;
   // Over every frame drawn so far (the report's render section).
   struct DrawnStats {
     uint64_t frames = 0;
-    double quads = 0, batches = 0;         // sums over the frames
+    double quads = 0, batches = 0;             // sums over the frames
     double firstSeconds = 0, lastSeconds = 0;  // Seconds() at the first and the last
     double FramesPerSecond() const;
     double SpritesPerFrame() const { return frames ? quads / static_cast<double>(frames) : 0; }

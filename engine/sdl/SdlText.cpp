@@ -117,7 +117,8 @@ bool SdlText::Place(int w, int h, int& page, int& x, int& y) {
     if (pi == pages_.size()) {
       if (pages_.size() >= static_cast<size_t>(kMaxPages)) return false;
       Page p;
-      p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+      p.texture =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
       if (!p.texture) {
         Log::Info(std::string("text: cannot create a glyph page: ") + SDL_GetError());
         return false;

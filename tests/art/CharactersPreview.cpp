@@ -26,10 +26,10 @@ void DrawList(const engine::DrawList& list, cairo_t* cr) {
   std::vector<cairo_surface_t*> pages;
   for (int i = 0; i < engine::SpriteAtlas::PageCount(); ++i) {
     engine::AtlasPage& p = engine::SpriteAtlas::Page(i);
-    pages.push_back(p.pixels.empty() ? nullptr
-                                     : cairo_image_surface_create_for_data(
-                                           reinterpret_cast<unsigned char*>(p.pixels.data()),
-                                           CAIRO_FORMAT_ARGB32, p.width, p.height, p.width * 4));
+    pages.push_back(p.pixels.empty()
+                        ? nullptr
+                        : cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(p.pixels.data()),
+                                                              CAIRO_FORMAT_ARGB32, p.width, p.height, p.width * 4));
   }
   for (const engine::DrawCommand& c : list.commands) {
     if (c.kind != engine::DrawCommand::Kind::Quad || !c.sprite || c.sprite->page < 0) continue;
@@ -87,8 +87,8 @@ TEST(CharactersPreview, WritesPictureWhenAsked) {
     art::BuildZombieRig(world, &root->transform, kind);
     posed.push_back({root, art::ZombieClip(kind, state), t});
   };
-  auto soldier = [&](Vector2 at, WEAPON gun, const char* state, float t, float aim,
-                     const char* gunState = nullptr, float gunT = 0) {
+  auto soldier = [&](Vector2 at, WEAPON gun, const char* state, float t, float aim, const char* gunState = nullptr,
+                     float gunT = 0) {
     engine::SceneObject* root = world.CreateObject("Soldier");
     root->transform.localPosition = {at.x, at.y, 0};
     art::SoldierRig rig = art::BuildSoldierRig(world, &root->transform);
@@ -165,8 +165,8 @@ TEST(CharactersPreview, WritesPictureWhenAsked) {
   } else if (scene == "soldier" || scene == "guns") {
     camera->orthographicSize = scene == "soldier" ? 2.7f : 5.4f;
     const WEAPON guns[] = {WEAPON::colt_python, WEAPON::shotgun, WEAPON::shotgun2barrel, WEAPON::fn_p90,
-                           WEAPON::ak47, WEAPON::m16, WEAPON::m134, WEAPON::firegun, WEAPON::bazoka,
-                           WEAPON::stun_gun};
+                           WEAPON::ak47,        WEAPON::m16,     WEAPON::m134,           WEAPON::firegun,
+                           WEAPON::bazoka,      WEAPON::stun_gun};
     if (scene == "soldier") {
       soldier({-3.6f, -1.6f}, WEAPON::ak47, "idle", 0.0f, 0, "reload", 1.0f);
       soldier({-1.2f, -1.6f}, WEAPON::m134, "shoot", 0.6f, 20, "shake", 0.02f);

@@ -29,18 +29,24 @@ struct KindCase {
   Family family;
 };
 const KindCase kKinds[] = {
-    {ZOMBIE::zombie_1, Family::Walker},      {ZOMBIE::zombie_2, Family::Walker},
-    {ZOMBIE::zombie_3, Family::Walker},      {ZOMBIE::zombie_4, Family::Walker},
-    {ZOMBIE::zombie_5, Family::Walker},      {ZOMBIE::zombie_6, Family::Walker},
-    {ZOMBIE::dog, Family::Critter},          {ZOMBIE::spdier_blue, Family::Critter},
-    {ZOMBIE::spider_yellow, Family::Critter}, {ZOMBIE::ruoi, Family::Flier},
-    {ZOMBIE::muoi, Family::Flier},           {ZOMBIE::boss_mug, Family::Boss},
-    {ZOMBIE::boss_soldier, Family::Boss},    {ZOMBIE::boss_frog, Family::Boss},
+    {ZOMBIE::zombie_1, Family::Walker},
+    {ZOMBIE::zombie_2, Family::Walker},
+    {ZOMBIE::zombie_3, Family::Walker},
+    {ZOMBIE::zombie_4, Family::Walker},
+    {ZOMBIE::zombie_5, Family::Walker},
+    {ZOMBIE::zombie_6, Family::Walker},
+    {ZOMBIE::dog, Family::Critter},
+    {ZOMBIE::spdier_blue, Family::Critter},
+    {ZOMBIE::spider_yellow, Family::Critter},
+    {ZOMBIE::ruoi, Family::Flier},
+    {ZOMBIE::muoi, Family::Flier},
+    {ZOMBIE::boss_mug, Family::Boss},
+    {ZOMBIE::boss_soldier, Family::Boss},
+    {ZOMBIE::boss_frog, Family::Boss},
 };
 
-const WEAPON kGuns[] = {WEAPON::colt_python, WEAPON::shotgun, WEAPON::shotgun2barrel, WEAPON::fn_p90,
-                        WEAPON::ak47,        WEAPON::m16,     WEAPON::m134,           WEAPON::firegun,
-                        WEAPON::bazoka,      WEAPON::stun_gun};
+const WEAPON kGuns[] = {WEAPON::colt_python, WEAPON::shotgun, WEAPON::shotgun2barrel, WEAPON::fn_p90, WEAPON::ak47,
+                        WEAPON::m16,         WEAPON::m134,    WEAPON::firegun,        WEAPON::bazoka, WEAPON::stun_gun};
 
 struct StateCase {
   const char* name;
@@ -66,8 +72,8 @@ std::vector<float> Pose(SceneObject* root) {
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
-    v.insert(v.end(), {t->localPosition.x, t->localPosition.y, t->localPosition.z, t->localRotation,
-                       t->localScale.x, t->localScale.y});
+    v.insert(v.end(), {t->localPosition.x, t->localPosition.y, t->localPosition.z, t->localRotation, t->localScale.x,
+                       t->localScale.y});
     if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>()) v.push_back(r->color.a);
     for (Transform* c : t->children()) stack.push_back(c);
   }
@@ -209,8 +215,8 @@ TEST_F(CharactersTest, HatSitsOnTheCrownAndAMaskOverTheFace) {
   art::ZombieRig rig = art::BuildZombieRig(world, &root->transform, ZOMBIE::zombie_4);
   const engine::AnimationClip* move = art::ZombieClip(ZOMBIE::zombie_4, "move");
   engine::Sprite hat, mask;
-  hat.pivotY = 0.12f;   // sits on the head by its lower edge
-  mask.pivotY = 0.5f;   // worn over the face by its centre
+  hat.pivotY = 0.12f;  // sits on the head by its lower edge
+  mask.pivotY = 0.5f;  // worn over the face by its centre
   rig.hat->sprite = &hat;
   move->apply(*root, 0);
   float crown = rig.hat->transform()->GetPosition().y;

@@ -18,10 +18,10 @@ namespace {
 
 cairo_surface_t* SpriteSurface(const engine::Sprite& s) {
   engine::AtlasPage& page = engine::SpriteAtlas::Page(s.page);
-  auto* origin = reinterpret_cast<unsigned char*>(
-      page.pixels.data() + static_cast<size_t>(s.y) * page.width + static_cast<size_t>(s.x));
-  return cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, static_cast<int>(s.w),
-                                             static_cast<int>(s.h), page.width * 4);
+  auto* origin = reinterpret_cast<unsigned char*>(page.pixels.data() + static_cast<size_t>(s.y) * page.width +
+                                                  static_cast<size_t>(s.x));
+  return cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, static_cast<int>(s.w), static_cast<int>(s.h),
+                                             page.width * 4);
 }
 
 TEST(ArtContactSheet, WritesSheetWhenAsked) {
@@ -36,8 +36,7 @@ TEST(ArtContactSheet, WritesSheetWhenAsked) {
   std::vector<const engine::Sprite*> sprites;
   for (const std::string& name : art::ArtSpriteNames()) {
     if (name.rfind(filter, 0) != 0) continue;
-    if (const engine::Sprite* s = engine::SpriteAtlas::Find(name); s && s->page >= 0)
-      sprites.push_back(s);
+    if (const engine::Sprite* s = engine::SpriteAtlas::Find(name); s && s->page >= 0) sprites.push_back(s);
   }
   ASSERT_FALSE(sprites.empty());
   int cols = std::max(1, std::min(static_cast<int>(sprites.size()), static_cast<int>(2400 / cell)));
@@ -79,16 +78,16 @@ TEST(ArtContactSheet, WritesSheetWhenAsked) {
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_move_to(cr, cx + 3, cy + cell + 12);
-    cairo_show_text(cr, (s.name + " " + std::to_string(static_cast<int>(s.w)) + "x" +
-                         std::to_string(static_cast<int>(s.h)))
-                            .c_str());
+    cairo_show_text(
+        cr,
+        (s.name + " " + std::to_string(static_cast<int>(s.w)) + "x" + std::to_string(static_cast<int>(s.h))).c_str());
   }
   cairo_destroy(cr);
   EXPECT_EQ(cairo_surface_write_to_png(sheet, out), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(sheet);
   art::ArtStats st = art::LastArtStats();
-  std::printf("art: %d sprites, %d pages, register %.1f ms, paint %.1f ms\n", st.sprites,
-              st.pages, st.registerMs, st.paintMs);
+  std::printf("art: %d sprites, %d pages, register %.1f ms, paint %.1f ms\n", st.sprites, st.pages, st.registerMs,
+              st.paintMs);
 }
 
 // With HOLDLINE_ART_MOCKUP=out.png: a battle screen put together from world sprites
@@ -133,8 +132,8 @@ TEST(ArtContactSheet, WritesBattleMockupWhenAsked) {
   DrawWorld(cr, "fx/boss_fire", 4, 2.0);
   DrawWorld(cr, "fx/zombie_spit", 1, 2.4);
   // items where a 1.6-unit zombie's head, hand and chest would be
-  const char* hats[] = {"item/hat/Hat_Ong", "item/hat/Hat_MuBaoHiem", "item/hat/Hat_MuThep",
-                        "item/hat/Hat_MuPhot", "item/hat/Hat_Viking"};
+  const char* hats[] = {"item/hat/Hat_Ong", "item/hat/Hat_MuBaoHiem", "item/hat/Hat_MuThep", "item/hat/Hat_MuPhot",
+                        "item/hat/Hat_Viking"};
   for (int i = 0; i < 5; ++i) {
     double x = 0.5 + i * 1.4, y = -4.2;
     DrawWorld(cr, hats[i], x, y + 1.6);

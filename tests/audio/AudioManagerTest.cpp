@@ -179,11 +179,16 @@ TEST_F(AudioManagers, SoundsInOneFrameAllReachTheOutput) {
 
 TEST_F(AudioManagers, GunsMapToTheirSounds) {
   const std::pair<WEAPON, SOUND> cases[] = {
-      {WEAPON::colt_python, SOUND::sfx_gun_glock}, {WEAPON::shotgun, SOUND::sfx_gun_shotgun},
-      {WEAPON::shotgun2barrel, SOUND::sfx_gun_shotgun}, {WEAPON::fn_p90, SOUND::sfx_gun_ar15},
-      {WEAPON::ak47, SOUND::sfx_gun_ak},            {WEAPON::m16, SOUND::sfx_gun_m16},
-      {WEAPON::m134, SOUND::sfx_gun_gunmachine},    {WEAPON::firegun, SOUND::sfx_gun_firegun},
-      {WEAPON::bazoka, SOUND::sfx_gun_bazoka},      {WEAPON::stun_gun, SOUND::sfx_gun_electric},
+      {WEAPON::colt_python, SOUND::sfx_gun_glock},
+      {WEAPON::shotgun, SOUND::sfx_gun_shotgun},
+      {WEAPON::shotgun2barrel, SOUND::sfx_gun_shotgun},
+      {WEAPON::fn_p90, SOUND::sfx_gun_ar15},
+      {WEAPON::ak47, SOUND::sfx_gun_ak},
+      {WEAPON::m16, SOUND::sfx_gun_m16},
+      {WEAPON::m134, SOUND::sfx_gun_gunmachine},
+      {WEAPON::firegun, SOUND::sfx_gun_firegun},
+      {WEAPON::bazoka, SOUND::sfx_gun_bazoka},
+      {WEAPON::stun_gun, SOUND::sfx_gun_electric},
   };
   static_assert(std::size(cases) == static_cast<size_t>(EnumCount<WEAPON>()));
   AudioWorld w;

@@ -18,7 +18,7 @@ namespace {
 
 struct Stats {
   int peak = 0;
-  int clipped = 0;  // samples at full scale
+  int clipped = 0;      // samples at full scale
   float loudDb = -200;  // loudest 50 ms, dBFS RMS
 };
 

@@ -116,7 +116,9 @@ TEST_F(BattleTest, WithNoEquippedDefenseTheFirstAttackEndsTheBattle) {
 // ---------------------------------------------------------------- supports
 
 namespace {
-TheSupportManager::SupportUI::Unit* UnitOf(SUPPORT s) { return TheSupportManager::Instance->SUPPORT_UI.GetSupportUI(s); }
+TheSupportManager::SupportUI::Unit* UnitOf(SUPPORT s) {
+  return TheSupportManager::Instance->SUPPORT_UI.GetSupportUI(s);
+}
 }  // namespace
 
 TEST_F(BattleTest, ABezierArcThroughItsRaisedMidpoint) {

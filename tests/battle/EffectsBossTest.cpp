@@ -188,9 +188,10 @@ TEST_F(BattleTest, ShakingTurnedOffKeepsTheCameraStillAndTheRandomNumbersTheSame
 TEST_F(BattleTest, BossBloodStillWaitsWhenThereIsNoBlood) {
   Start();
   TheObjectPoolingManager::Instance->LIST_POOLING_OBECJT.erase(
-      std::remove_if(TheObjectPoolingManager::Instance->LIST_POOLING_OBECJT.begin(),
-                     TheObjectPoolingManager::Instance->LIST_POOLING_OBECJT.end(),
-                     [](auto& p) { return p.ePoollingObject == TheEnumManager::POOLING_OBJECT::zombie_blood_exploison; }),
+      std::remove_if(
+          TheObjectPoolingManager::Instance->LIST_POOLING_OBECJT.begin(),
+          TheObjectPoolingManager::Instance->LIST_POOLING_OBECJT.end(),
+          [](auto& p) { return p.ePoollingObject == TheEnumManager::POOLING_OBJECT::zombie_blood_exploison; }),
       TheObjectPoolingManager::Instance->LIST_POOLING_OBECJT.end());
   SceneObject* blood = engine::Instantiate(Prefabs::Find("Fx/BigBlood"), {5, 0, 0});
   int rounds = blood->GetComponent<EffectBigBlood>()->NumberOfBlood;

@@ -47,7 +47,8 @@ class Hands {
       const float d = error.Magnitude();
       if (d > 4) {
         const float speed = std::min(d * 10, PadPointer::kStickSpeed);
-        const float tilt = PadPointer::kDeadZone + (1 - PadPointer::kDeadZone) * std::sqrt(speed / PadPointer::kStickSpeed);
+        const float tilt =
+            PadPointer::kDeadZone + (1 - PadPointer::kDeadZone) * std::sqrt(speed / PadPointer::kStickSpeed);
         stick = error / d * tilt;
       }
       if (stick.x != stick_.x) ev.push_back(AxisEvent(PadAxis::LeftX, stick.x));

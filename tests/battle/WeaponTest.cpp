@@ -90,8 +90,8 @@ TEST_F(WeaponTest, EmptyingTheMagazineReloadsForTwoSeconds) {
   EXPECT_LE(reloads, 7);
   game.Seconds(0.2);
   EXPECT_EQ(game.platform.audio().CountOf("ui_cannot"), 1);
-  game.Seconds(0.5);  // the interval restarts after the reload
-  EXPECT_GT(probe->shots, magazine);  // firing again
+  game.Seconds(0.5);                            // the interval restarts after the reload
+  EXPECT_GT(probe->shots, magazine);            // firing again
   EXPECT_EQ(colt->DATA().iCurrentAmmo, owned);  // the default gun never spends rounds
   Release({3, 0});
 }

@@ -196,7 +196,8 @@ float BottomOf(const char* hudElement) {
 TEST_F(BattleTest, EveryZombieWalksOnTheFieldClearOfTheHud) {
   Start(1);
   float hud = 99;
-  for (const char* e : {"buPause", "DefenseBar", "WaveText", "ZombieProgress", "BossBar"}) hud = std::min(hud, BottomOf(e));
+  for (const char* e : {"buPause", "DefenseBar", "WaveText", "ZombieProgress", "BossBar"})
+    hud = std::min(hud, BottomOf(e));
   ASSERT_LT(hud, 5.4f);
   constexpr float kHorizon = 2.9f;  // where every battlefield's ground begins
   for (int k = 0; k < static_cast<int>(std::size(EnumNames<ZOMBIE>::names)); ++k) {

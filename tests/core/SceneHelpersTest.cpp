@@ -104,7 +104,7 @@ TEST_F(SceneHelpers, LookAtTargetTurnsPartWayTheShortWay) {
     Vector3 target;
     float speed, expected;
   } cases[] = {
-      {0, {0, 1, 0}, 6, 90 * dt * 6},               // a tenth of the way up
+      {0, {0, 1, 0}, 6, 90 * dt * 6},                // a tenth of the way up
       {170, {-1, -0.2f, 0}, 60, 180 + 11.3099325f},  // across 180 the short way, all of it
       {30, {}, 10, 30},                              // no target: no turn
   };

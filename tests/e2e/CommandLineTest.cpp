@@ -65,8 +65,8 @@ TEST_F(CommandLine, HelpVersionAndBadOptions) {
   Outcome help = Holdline("--help");
   EXPECT_EQ(help.code, 0);
   // Every input script event is in the help (the wheel once was not).
-  for (const char* word : {"--input-script", "press|move|release", "key NAME", "wheel X Y NOTCHES", "pad BUTTON",
-                           "axis NAME VALUE"})
+  for (const char* word :
+       {"--input-script", "press|move|release", "key NAME", "wheel X Y NOTCHES", "pad BUTTON", "axis NAME VALUE"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
   EXPECT_EQ(Holdline("--version").code, 0);
 }
@@ -128,9 +128,9 @@ TEST_F(CommandLine, TheReadmeOptionsAreAcceptedAndListed) {
     EXPECT_TRUE(std::regex_search(help, listed)) << it->str() << " is not in --help";
   }
   EXPECT_GT(seen, 20);
-  for (const std::string args : {"--level 3 --difficulty normal", "--level=3 --difficulty=nightmare --mode debug",
-                                 "--windowed 1600x900 --mute --host none", "--seed 5 --clock 2024-02-29T23:59",
-                                 "--clock=2027-03-31 --seed=0"}) {
+  for (const std::string args :
+       {"--level 3 --difficulty normal", "--level=3 --difficulty=nightmare --mode debug",
+        "--windowed 1600x900 --mute --host none", "--seed 5 --clock 2024-02-29T23:59", "--clock=2027-03-31 --seed=0"}) {
     Outcome r = Holdline(args + " --headless --frames 2 " + Dirs());
     EXPECT_EQ(r.code, 0) << args << "\n" << r.out;
   }
@@ -142,8 +142,9 @@ TEST_F(CommandLine, WithoutADisplayAPlayersRunSaysSoAndStops) {
   const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 ";
   Outcome r = Shell(noDisplay + HOLDLINE_BINARY + " --mute " + Dirs());
   EXPECT_EQ(r.code, 1) << r.out;  // not 124: it stopped by itself
-  EXPECT_EQ(r.out, "holdline: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); use "
-                   "--headless, --offscreen or --frames N to run without one\n");
+  EXPECT_EQ(r.out,
+            "holdline: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); use "
+            "--headless, --offscreen or --frames N to run without one\n");
   EXPECT_EQ(Shell(noDisplay + HOLDLINE_BINARY + " --mute --level 1 " + Dirs()).code, 1);
   EXPECT_EQ(Shell(noDisplay + HOLDLINE_BINARY + " --mute --frames 3 " + Dirs()).code, 0);
   EXPECT_EQ(Shell(noDisplay + HOLDLINE_BINARY + " --mute --offscreen --frames 3 " + Dirs()).code, 0);
@@ -203,12 +204,13 @@ TEST_F(CommandLine, AScriptedPlayerWhoStopsShootingLosesLevelThree) {
   // Press across the field for a while (the start target is hit), then let go.
   std::ofstream script(dir / "play.txt");
   script << "0.5 press 1240 560\n";
-  for (int i = 1; i < 40; ++i) script << 0.5 + i * 0.25 << " move " << 1000 + (i * 37) % 700 << " " << 300 + (i * 53) % 500 << "\n";
+  for (int i = 1; i < 40; ++i)
+    script << 0.5 + i * 0.25 << " move " << 1000 + (i * 37) % 700 << " " << 300 + (i * 53) % 500 << "\n";
   script << "11 release 1300 600\n";
   script.close();
   fs::path report = dir / "r.json";
   Outcome r = Holdline("--headless --level 3 --frames 20000 --input-script " + (dir / "play.txt").string() +
-                   " --report " + report.string() + " " + Dirs());
+                       " --report " + report.string() + " " + Dirs());
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = Report(report);
   EXPECT_EQ(j["scene"], "Gameplay");
@@ -225,8 +227,8 @@ TEST_F(CommandLine, AScriptedPadPlayerShootsTheCrateAndPauses) {
   std::ofstream(dir / "pad.txt") << "0.5 axis leftx 1\n0.69 axis leftx 0\n0.7 axis lefty 0.6\n0.86 axis lefty 0\n"
                                     "1.0 pad rt down\n3.0 pad rt up\n3.5 pad start\n";
   fs::path report = dir / "r.json";
-  Outcome r = Holdline("--headless --level 1 --frames 300 --input-script " + (dir / "pad.txt").string() +
-                       " --report " + report.string() + " " + Dirs());
+  Outcome r = Holdline("--headless --level 1 --frames 300 --input-script " + (dir / "pad.txt").string() + " --report " +
+                       report.string() + " " + Dirs());
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = Report(report);
   EXPECT_GE(j["battle"]["wave"].get<int>(), 0) << "the crate was shot";
@@ -260,7 +262,7 @@ TEST_F(CommandLine, TheContentCheckPassesAndABrokenFileIsNamed) {
 TEST_F(CommandLine, TheSameSeedPlaysTheSameBattle) {
   auto once = [&](const std::string& tag) {
     Outcome r = Holdline("--headless --autoplay --level 1 --seed 5 --json --data-dir " + (dir / tag).string() +
-                     " --config-dir " + (dir / tag).string());
+                         " --config-dir " + (dir / tag).string());
     EXPECT_EQ(r.code, 0) << r.out;
     auto start = r.out.find('[');
     auto j = nlohmann::json::parse(r.out.substr(start));
@@ -284,7 +286,8 @@ void WriteFight(const fs::path& path, const std::string& extra = "") {
 TEST_F(CommandLine, TheSameScriptGivesTheSameBattleInBothBackEndsAndAtDoubleSpeed) {
   // A player who has won a level (the tutorial's battle has no double speed).
   ASSERT_EQ(Holdline("--headless --frames 1 " + Dirs()).code, 0);
-  std::string xml = TheEncryptionManager::DecryptData(*engine::Files::Read((dir / "data/PlayerData.xml").string())).value();
+  std::string xml =
+      TheEncryptionManager::DecryptData(*engine::Files::Read((dir / "data/PlayerData.xml").string())).value();
   xml.replace(xml.find("<LIST_STAR />"), 13, "<LIST_STAR><int>1</int></LIST_STAR>");
   const std::string starred = TheEncryptionManager::EncryptData(xml);
   WriteFight(dir / "fight.txt");

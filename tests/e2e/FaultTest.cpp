@@ -101,8 +101,15 @@ class Faults : public ::testing::Test {
   }
   fs::path Save() const { return dir / "data" / "PlayerData.xml"; }
   std::vector<std::string> Args(std::vector<std::string> more) const {
-    std::vector<std::string> a{"--headless", "--frames", "30", "--report", (dir / "report.json").string(),
-                               "--data-dir",  (dir / "data").string(), "--config-dir", (dir / "config").string()};
+    std::vector<std::string> a{"--headless",
+                               "--frames",
+                               "30",
+                               "--report",
+                               (dir / "report.json").string(),
+                               "--data-dir",
+                               (dir / "data").string(),
+                               "--config-dir",
+                               (dir / "config").string()};
     a.insert(a.end(), more.begin(), more.end());
     return a;
   }
@@ -157,8 +164,15 @@ TEST_F(Faults, KilledAtRandomMomentsWhileSavingItAlwaysLeavesACompleteSave) {
       fs::create_directories(d);
       std::mt19937 rng(1234 + lane);
       auto args = [&](int level) {
-        return std::vector<std::string>{"--headless", "--frames", "20", "--level", std::to_string(level), "--data-dir",
-                                        (d / "data").string(), "--config-dir", (d / "config").string()};
+        return std::vector<std::string>{"--headless",
+                                        "--frames",
+                                        "20",
+                                        "--level",
+                                        std::to_string(level),
+                                        "--data-dir",
+                                        (d / "data").string(),
+                                        "--config-dir",
+                                        (d / "config").string()};
       };
       // The kill moments spread over this machine's own run time, so a fast or a loaded
       // machine still kills most runs before they end.
@@ -177,10 +191,12 @@ TEST_F(Faults, KilledAtRandomMomentsWhileSavingItAlwaysLeavesACompleteSave) {
         Ended e = Wait(pid, d / "log.txt");
         kills[lane] += e.signal == SIGKILL;
         if (e.signal != SIGKILL) {  // it ended first: aim earlier from now on
-          const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+          const auto took =
+              std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
           spread = std::max<long long>(1000, std::min<long long>(spread, took.count() * 7 / 10));
         }
-        if (!Readable(d / "data" / "PlayerData.xml")) problems[lane] += "run " + std::to_string(i) + ": no complete save; ";
+        if (!Readable(d / "data" / "PlayerData.xml"))
+          problems[lane] += "run " + std::to_string(i) + ": no complete save; ";
         if (fs::exists(d / "data" / "PlayerData.xml.bak") && !Readable(d / "data" / "PlayerData.xml.bak"))
           problems[lane] += "run " + std::to_string(i) + ": a torn backup; ";
       }

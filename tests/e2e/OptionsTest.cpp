@@ -14,8 +14,9 @@ ParsedOptions Parse(std::vector<const char*> args) {
 }  // namespace
 
 TEST(Options, ValuesInEitherFormReachTheOptions) {
-  ParsedOptions p = Parse({"--level=7", "--difficulty", "nightmare", "--windowed=1600x900", "--seed", "0",
-                           "--frames=12", "--clock", "2024-02-29T23:59", "--autoplay", "--runs=3", "--kit", "--vsync", "off"});
+  ParsedOptions p =
+      Parse({"--level=7", "--difficulty", "nightmare", "--windowed=1600x900", "--seed", "0", "--frames=12", "--clock",
+             "2024-02-29T23:59", "--autoplay", "--runs=3", "--kit", "--vsync", "off"});
   ASSERT_TRUE(p.ok()) << p.error;
   const Options& o = p.options;
   EXPECT_EQ(o.level, 7);
@@ -40,9 +41,14 @@ TEST(Options, ValuesInEitherFormReachTheOptions) {
 }
 
 TEST(Options, AUsageErrorComesBackAsOneLine) {
-  for (std::vector<const char*> bad : {std::vector<const char*>{"--frames"}, {"--level", "x"}, {"-x"}, {"--", "a"},
-                                      {"--help=1"}, {"--runs", "99999999999999999999"}, {"--level", "1\n2"},
-                                      {"--bad\x1b[2J"}}) {
+  for (std::vector<const char*> bad : {std::vector<const char*>{"--frames"},
+                                       {"--level", "x"},
+                                       {"-x"},
+                                       {"--", "a"},
+                                       {"--help=1"},
+                                       {"--runs", "99999999999999999999"},
+                                       {"--level", "1\n2"},
+                                       {"--bad\x1b[2J"}}) {
     ParsedOptions p = Parse(bad);
     EXPECT_FALSE(p.ok()) << bad[0];
     EXPECT_EQ(p.error.find('\n'), std::string::npos) << p.error;

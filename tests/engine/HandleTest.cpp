@@ -15,7 +15,7 @@ void Step(World& w, int frames) {
 
 // Keeps another object by handle across a wait, as game routines do.
 struct Keeper : Component {
-  std::vector<bool> found;  // after each wait: was the kept object still there?
+  std::vector<bool> found;       // after each wait: was the kept object still there?
   static inline int locals = 0;  // routine locals alive; read after the keeper is gone
   struct Local {
     int* n;

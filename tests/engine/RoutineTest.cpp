@@ -87,13 +87,11 @@ TEST(Steps, AWaitOfKStepsWorthEndsOnStepKExactly) {
   const Case cases[] = {
       {0.25f, 15, false, 1, 225},  // a burn of fifteen ticks
       {0.1f, 10, false, 1, 60},    // not a binary fraction
-      {0.8f, 20, false, 1, 960},
-      {1.2f, 5, true, 1, 360},
-      {1.0f / 60, 100, false, 1, 100},
-      {0.01f, 3, false, 1, 3},     // part of a step: one step
-      {0.0f, 4, false, 1, 4},      // resumes in the next step
-      {0.25f, 2, false, 0.5f, 60},  // half speed: twice the steps
-      {0.25f, 2, true, 0, 30},      // paused: real time still runs
+      {0.8f, 20, false, 1, 960},       {1.2f, 5, true, 1, 360},
+      {1.0f / 60, 100, false, 1, 100}, {0.01f, 3, false, 1, 3},  // part of a step: one step
+      {0.0f, 4, false, 1, 4},                                    // resumes in the next step
+      {0.25f, 2, false, 0.5f, 60},                               // half speed: twice the steps
+      {0.25f, 2, true, 0, 30},                                   // paused: real time still runs
   };
   for (const Case& c : cases) {
     World world;
@@ -204,7 +202,9 @@ TEST_F(Routines, FramesAreRecycled) {
 namespace {
 struct Invoker : Component {
   int calls = 0;
-  void Awake() override { RegisterInvoke("Tick", [this] { ++calls; }); }
+  void Awake() override {
+    RegisterInvoke("Tick", [this] { ++calls; });
+  }
 };
 }  // namespace
 
@@ -262,7 +262,9 @@ TEST(Messages, SendMessageFindsTheObjectByName) {
   World world;
   struct Host : Component {
     std::string got;
-    void Awake() override { RegisterMessage("RVCallBack", [this](const std::string& s) { got = s; }); }
+    void Awake() override {
+      RegisterMessage("RVCallBack", [this](const std::string& s) { got = s; });
+    }
   };
   auto* h = world.CreateObject("ADSS")->AddComponent<Host>();
   EXPECT_TRUE(world.SendMessage("ADSS", "RVCallBack", "ok"));

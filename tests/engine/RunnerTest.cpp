@@ -62,7 +62,8 @@ TEST(Loop, PerFrameRulesRunAtTheSameSpeedAtAnyFrameRate) {
       EXPECT_NEAR(static_cast<double>(loop.runner.frames()), 120, 1);
       EXPECT_NEAR(loop.walker->x, 1.2f, 0.011f);
       for (float d : loop.walker->deltas) ASSERT_FLOAT_EQ(d, 1.0f / 60);
-      EXPECT_LE(loop.runner.displayedFrames(), loop.runner.frames() + 1) << "only the first picture comes before a step";
+      EXPECT_LE(loop.runner.displayedFrames(), loop.runner.frames() + 1)
+          << "only the first picture comes before a step";
     }
   }
   Loop sixty;  // a 60 Hz screen with jitter still runs exactly one step per frame
@@ -107,7 +108,7 @@ TEST(Loop, AScriptLandsOnTheSameStepsAtAnyFrameRate) {
     return loop.log->seen;
   };
   const std::vector<std::string> headless = play(0);
-  EXPECT_EQ(headless, (std::vector<std::string>{"1 down", "30 up", "31 down", "32 up", "32 space", "60 down",
-                                                "60 up"}));
+  EXPECT_EQ(headless,
+            (std::vector<std::string>{"1 down", "30 up", "31 down", "32 up", "32 space", "60 down", "60 up"}));
   for (double hz : {30.0, 60.0, 144.0}) EXPECT_EQ(play(hz), headless) << hz << " Hz";
 }

@@ -22,8 +22,8 @@ using namespace engine;
 
 namespace {
 std::string TempDir(const char* tag) {
-  auto dir = std::filesystem::temp_directory_path() /
-             (std::string("holdline-") + tag + "-" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / (std::string("holdline-") + tag + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();
@@ -215,7 +215,8 @@ TEST(Clock, SetParseAndAdvance) {
                           "2024-01-01T10:00junk", "2024-1-1", " 2024-01-01", "+2024-01-01", "2024-01-01T24:00",
                           "2024-01-01T10:60", "2024-01-01T10:00:61", "2024-01-01T", "2024-01-01 10:00", ""})
     EXPECT_FALSE(Clock::Parse(bad, t)) << bad;
-  for (const char* good : {"2024-02-29", "2024-12-31T23:59:59", "2000-01-01T00:00"}) EXPECT_TRUE(Clock::Parse(good, t)) << good;
+  for (const char* good : {"2024-02-29", "2024-12-31T23:59:59", "2000-01-01T00:00"})
+    EXPECT_TRUE(Clock::Parse(good, t)) << good;
   ASSERT_TRUE(Clock::Parse("2024-02-29T08:07:06", t));
   EXPECT_EQ(t.year * 10000 + t.month * 100 + t.day, 20240229);
   EXPECT_EQ(t.hour * 10000 + t.minute * 100 + t.second, 80706);
@@ -287,7 +288,9 @@ TEST(Files, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
   std::string path = TempDir("files-fsize") + "/save.txt";
   pid_t child = ::fork();
   if (child == 0) {
-    struct rlimit lim{1024, 1024};
+    struct rlimit lim {
+      1024, 1024
+    };
     ::setrlimit(RLIMIT_FSIZE, &lim);
     std::string error;
     bool ok = Files::WriteAtomic(path, std::string(4096, 'x'), &error);

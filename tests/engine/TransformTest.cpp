@@ -33,14 +33,14 @@ bool SameBits(const Affine2D& a, const Affine2D& b) {
   const Affine2D kept = t->WorldMatrix(), fresh = FreshWorld(t);
   if (!SameBits(kept, fresh))
     return ::testing::AssertionFailure() << t->gameObject()->name << ": kept tx " << kept.tx << " ty " << kept.ty
-                                         << " a " << kept.a << ", fresh tx " << fresh.tx << " ty " << fresh.ty
-                                         << " a " << fresh.a;
+                                         << " a " << kept.a << ", fresh tx " << fresh.tx << " ty " << fresh.ty << " a "
+                                         << fresh.a;
   const Vector3 p = t->GetPosition();
   const Vector3 q = t->parent() ? FreshWorld(t->parent()).Apply(t->localPosition) : t->localPosition;
   if (std::bit_cast<uint32_t>(p.x) != std::bit_cast<uint32_t>(q.x) ||
       std::bit_cast<uint32_t>(p.y) != std::bit_cast<uint32_t>(q.y))
-    return ::testing::AssertionFailure() << t->gameObject()->name << ": position " << p.x << "," << p.y
-                                         << " fresh " << q.x << "," << q.y;
+    return ::testing::AssertionFailure() << t->gameObject()->name << ": position " << p.x << "," << p.y << " fresh "
+                                         << q.x << "," << q.y;
   return ::testing::AssertionSuccess();
 }
 }  // namespace
@@ -54,7 +54,10 @@ TEST(TransformCache, AChangeAnywhereUpTheChainReachesTheChild) {
   const Case cases[] = {
       {"the root moves", [](Transform& r, Transform&, Transform&, Transform&) { r.localPosition.x += 1.5f; }},
       {"the root turns", [](Transform& r, Transform&, Transform&, Transform&) { r.localRotation = 33; }},
-      {"the arm scales", [](Transform&, Transform& a, Transform&, Transform&) { a.localScale = {-2, 0.5f, 1}; }},
+      {"the arm scales",
+       [](Transform&, Transform& a, Transform&, Transform&) {
+         a.localScale = {-2, 0.5f, 1};
+       }},
       {"the hand moves", [](Transform&, Transform&, Transform& h, Transform&) { h.localPosition.y = -0.25f; }},
       {"a written-through reference",
        [](Transform&, Transform& a, Transform&, Transform&) {

@@ -252,7 +252,8 @@ TEST_F(AdMoreTest, TheStaminaHomeButtonLeavesThePanel) {
     p.Open("体力");
     Transform* home = p.panel->体力->GetChild(0)->GetChild(0)->GetChild(0);
     p.Tap(home);
-    EXPECT_FALSE(p.panel->transform()->GetChild(0)->gameObject()->activeSelf()) << "no publisher home: back to the game";
+    EXPECT_FALSE(p.panel->transform()->GetChild(0)->gameObject()->activeSelf())
+        << "no publisher home: back to the game";
   }
   PanelWorld p;
   p.tw.world.RegisterScene("Home", [](World&) {});

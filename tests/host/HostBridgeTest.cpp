@@ -18,8 +18,9 @@ TEST_F(HostTest, EveryBridgeOperationCallsItsHostMethod) {
     void (ADSS::*op)();
     const char* method;
   } cases[] = {
-      {&ADSS::ShowCustomAd, "ShowAD_YS"},   {&ADSS::ShowAD_JL, "ShowAD_JL"}, {&ADSS::ShowRewardVideoAd, "ShowAD_JL"},
-      {&ADSS::StartGame, "StartGame"},      {&ADSS::GameExit, "GameExit"}, {&ADSS::CleanPackageData, "CleanPackageData"},
+      {&ADSS::ShowCustomAd, "ShowAD_YS"},      {&ADSS::ShowAD_JL, "ShowAD_JL"},
+      {&ADSS::ShowRewardVideoAd, "ShowAD_JL"}, {&ADSS::StartGame, "StartGame"},
+      {&ADSS::GameExit, "GameExit"},           {&ADSS::CleanPackageData, "CleanPackageData"},
       {&ADSS::ShowAD_Panel, "ShowAD_Panel"},
   };
   for (const Case& c : cases) {
@@ -165,7 +166,8 @@ TEST_F(HostTest, ReporterButtonsAskTheHostOnceAClick) {
   struct Case {
     Component* (*add)(SceneObject*);
     const char* method;
-  } cases[] = {{Add<PolicyManager>, "Policy"}, {Add<MoreGameManager>, "MoreGame"}, {Add<KorZhuXiao>, "CleanPackageData"}};
+  } cases[] = {
+      {Add<PolicyManager>, "Policy"}, {Add<MoreGameManager>, "MoreGame"}, {Add<KorZhuXiao>, "CleanPackageData"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     Button* b = nullptr;
@@ -273,7 +275,9 @@ TEST(OrvelEvent, AdsMayShowOnlyAfterTheLaunchDate) {
   struct Case {
     LocalDateTime now;
     bool can;
-  } cases[] = {{{2024, 10, 15, 18, 0, 0}, false}, {{2024, 10, 15, 18, 0, 1}, true}, {{2023, 12, 31, 23, 0, 0}, false},
+  } cases[] = {{{2024, 10, 15, 18, 0, 0}, false},
+               {{2024, 10, 15, 18, 0, 1}, true},
+               {{2023, 12, 31, 23, 0, 0}, false},
                {{2025, 1, 1, 0, 0, 0}, true}};
   for (const Case& c : cases) {
     Clock::Set(c.now);

@@ -299,7 +299,8 @@ TEST(ArmoryGuns, BuyingAGunUnlocksItAndSavesAtOnce) {
 TEST(ArmoryGuns, TheArmoryTutorialKeepsThePlayerOnTheGunList) {
   ArmoryGame g(/*keepTutorial=*/true);
   ASSERT_NE(TheTutorialManager::Instance, nullptr) << "a record without stars has the tutorial";
-  TheTutorialManager::Tutorial* weapon = TheTutorialManager::Instance->GetTutorial(TheTutorialManager::TUTORIAL::weapon);
+  TheTutorialManager::Tutorial* weapon =
+      TheTutorialManager::Instance->GetTutorial(TheTutorialManager::TUTORIAL::weapon);
   ASSERT_NE(weapon, nullptr);
   ASSERT_FALSE(weapon->bCompleted);
   // Not begun (a player back after a restart, the first visit's gun already given):

@@ -26,8 +26,8 @@ class BindingTest : public ProgressTest {
 
 TEST_F(BindingTest, AStoredRecordKeepsItsValuesAndMissingOnesAreSeeded) {
   PlayerData d;
-  d.LIST_WEAPON.push_back(std::make_shared<GunData::WeData>(
-      GunData::WeData{WEAPON::ak47, ITEM_LEVEL::level_4, true, false, 77, 5, false}));
+  d.LIST_WEAPON.push_back(
+      std::make_shared<GunData::WeData>(GunData::WeData{WEAPON::ak47, ITEM_LEVEL::level_4, true, false, 77, 5, false}));
   WriteSave(d);
   // A designer record with a magazine count: the seeded record still starts at 0.
   GunData* shotgunAsset = GameContent::Current().guns[1].get();
@@ -46,7 +46,8 @@ TEST_F(BindingTest, AStoredRecordKeepsItsValuesAndMissingOnesAreSeeded) {
 
 TEST_F(BindingTest, CatalogEntriesAndTheRecordShareTheStoredObjects) {
   StartGame();
-  for (GunData* g : TheWeaponManager::Instance->LIST_WEAPON) EXPECT_EQ(&g->DATA(), Record().GetWeapon(g->DATA().eWeapon));
+  for (GunData* g : TheWeaponManager::Instance->LIST_WEAPON)
+    EXPECT_EQ(&g->DATA(), Record().GetWeapon(g->DATA().eWeapon));
   for (DefenseData* e : TheWeaponManager::Instance->LIST_DEFENSE)
     EXPECT_EQ(&e->DATA(), Record().GetDefense(e->DATA().eDefense));
   for (SupportData* s : TheWeaponManager::Instance->LIST_SUPPORT)
@@ -67,8 +68,8 @@ TEST_F(BindingTest, CatalogEntriesAndTheRecordShareTheStoredObjects) {
 
 TEST_F(BindingTest, EquippedGunsEnterTheBattleListInCatalogOrder) {
   PlayerData d;  // ak47 equipped in the save; the default gun not saved yet
-  d.LIST_WEAPON.push_back(std::make_shared<GunData::WeData>(
-      GunData::WeData{WEAPON::ak47, ITEM_LEVEL::level_1, true, true, 30, 0, false}));
+  d.LIST_WEAPON.push_back(
+      std::make_shared<GunData::WeData>(GunData::WeData{WEAPON::ak47, ITEM_LEVEL::level_1, true, true, 30, 0, false}));
   WriteSave(d);
   StartGame();
   const auto& equipped = TheWeaponManager::Instance->LIST_EQUIPED_WEAPON;

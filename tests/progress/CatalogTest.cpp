@@ -70,8 +70,8 @@ TEST_F(CatalogTest, DefensePointsGrowPerLevelAndWithUpgrades) {
       {D::home, ITEM_LEVEL::level_3, {UP::home_defense25}, 175},
       {D::home, ITEM_LEVEL::level_3, {UP::home_defense15, UP::home_defense25}, 201},
       {D::home, ITEM_LEVEL::level_3, {UP::metal_defense15, UP::thorn_defense25}, 140},  // not its upgrades
-      {D::metal, ITEM_LEVEL::level_2, {UP::metal_defense25}, 168},                     // 135 * 1.25
-      {D::thorn, ITEM_LEVEL::level_7, {UP::thorn_defense15}, 322},                     // 280 * 1.15
+      {D::metal, ITEM_LEVEL::level_2, {UP::metal_defense25}, 168},                      // 135 * 1.25
+      {D::thorn, ITEM_LEVEL::level_7, {UP::thorn_defense15}, 322},                      // 280 * 1.15
       {static_cast<D>(9), ITEM_LEVEL::level_3, {}, 0},
   };
   for (const auto& c : cases) {
@@ -199,18 +199,12 @@ TEST_F(CatalogTest, EachRewardKindChangesTheRecordAsListedAndSaves) {
     int value;
     int gems, grenade, freeze, poison, bomb;
   } cases[] = {
-      {REWARD::ads_free_gem, 30, 30, 0, 0, 0, 0},
-      {REWARD::ads_gift_pack_1, 0, 0, 1, 0, 0, 0},
-      {REWARD::ads_gift_pack_2, 0, 0, 0, 1, 1, 0},
-      {REWARD::ads_gift_pack_3, 0, 0, 1, 0, 1, 1},  // no freeze
-      {REWARD::ads_gift_pack_4, 0, 0, 1, 1, 1, 1},
-      {REWARD::unlock_gun_ak47, 5, 0, 0, 0, 0, 0},
-      {REWARD::unlock_defense_thorn, 5, 0, 0, 0, 0, 0},
-      {REWARD::check_in_d1_gem, 50, 50, 0, 0, 0, 0},
-      {REWARD::check_in_d36_gem, 300, 300, 0, 0, 0, 0},
-      {REWARD::check_in_d3_grenade, 3, 0, 3, 0, 0, 0},
-      {REWARD::check_in_d5_freeze, 2, 0, 0, 2, 0, 0},
-      {REWARD::check_in_d16_poison, 2, 0, 0, 0, 2, 0},
+      {REWARD::ads_free_gem, 30, 30, 0, 0, 0, 0},       {REWARD::ads_gift_pack_1, 0, 0, 1, 0, 0, 0},
+      {REWARD::ads_gift_pack_2, 0, 0, 0, 1, 1, 0},      {REWARD::ads_gift_pack_3, 0, 0, 1, 0, 1, 1},  // no freeze
+      {REWARD::ads_gift_pack_4, 0, 0, 1, 1, 1, 1},      {REWARD::unlock_gun_ak47, 5, 0, 0, 0, 0, 0},
+      {REWARD::unlock_defense_thorn, 5, 0, 0, 0, 0, 0}, {REWARD::check_in_d1_gem, 50, 50, 0, 0, 0, 0},
+      {REWARD::check_in_d36_gem, 300, 300, 0, 0, 0, 0}, {REWARD::check_in_d3_grenade, 3, 0, 3, 0, 0, 0},
+      {REWARD::check_in_d5_freeze, 2, 0, 0, 2, 0, 0},   {REWARD::check_in_d16_poison, 2, 0, 0, 0, 2, 0},
       {REWARD::check_in_d31_bigbomb, 2, 0, 0, 0, 0, 2},
   };
   for (const auto& c : cases) {

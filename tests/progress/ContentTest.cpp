@@ -53,7 +53,8 @@ TEST(ShippedContent, MakesAProgression) {
   std::set<int> kinds;
   for (const auto& l : c.levels) {
     for (const auto& z : l->LIST_ZOMBIE_IN_LEVEL) kinds.insert(ToInt(z.ZOMBIE));
-    if (!l->refs.bossPath.empty()) kinds.insert(ToInt(*EnumFromName<TheEnumManager::ZOMBIE>(l->refs.bossPath.substr(8))));
+    if (!l->refs.bossPath.empty())
+      kinds.insert(ToInt(*EnumFromName<TheEnumManager::ZOMBIE>(l->refs.bossPath.substr(8))));
   }
   EXPECT_EQ(kinds.size(), 14u);
   // Later levels are longer.
@@ -129,7 +130,8 @@ TEST_F(BrokenContentTest, EachFaultGivesOneMessageNamingFileEntryAndField) {
        "game.json: game: field \"PRICE\\nCONFIG.x\": not valid JSON"},
       {"a line break in a kind's name", [&] { Edit("zombies.json", [](json& j) { j[0]["eZombie"] = "zombie\n_1"; }); },
        "zombies.json: entry 0 (zombie\\n_1): field \"eZombie\": \"zombie\\n_1\" is not a member"},
-      {"an integer too large for a damage list", [&] { Edit("guns.json", [](json& j) { j[2]["LIST_DAMAGE"][3] = 99999999999; }); },
+      {"an integer too large for a damage list",
+       [&] { Edit("guns.json", [](json& j) { j[2]["LIST_DAMAGE"][3] = 99999999999; }); },
        "guns.json: entry 2 (fn_p90): field \"LIST_DAMAGE\": entry 3, 99999999999, is out of range"},
       {"an integer too large for its field",
        [&] { Edit("guns.json", [](json& j) { j[1]["iMaxAmmo"] = 18446744073709551615u; }); },
@@ -158,7 +160,8 @@ TEST_F(BrokenContentTest, EachFaultGivesOneMessageNamingFileEntryAndField) {
          });
        },
        "levels/level_5.json: level 5: field \"LIST_ZOMBIE_IN_LEVEL\": lists no non-boss zombie kind"},
-      {"empty zombie list", [&] { Edit("levels/level_default.json", [](json& j) { j["LIST_ZOMBIE_IN_LEVEL"] = json::array(); }); },
+      {"empty zombie list",
+       [&] { Edit("levels/level_default.json", [](json& j) { j["LIST_ZOMBIE_IN_LEVEL"] = json::array(); }); },
        "levels/level_default.json: level default: field \"LIST_ZOMBIE_IN_LEVEL\": lists no non-boss zombie kind"},
       {"short damage list", [&] { Edit("guns.json", [](json& j) { j[2]["LIST_DAMAGE"].erase(6); }); },
        "guns.json: entry 2 (fn_p90): field \"LIST_DAMAGE\": needs 7 entries, has 6"},
@@ -174,11 +177,14 @@ TEST_F(BrokenContentTest, EachFaultGivesOneMessageNamingFileEntryAndField) {
          });
        },
        "guns.json: entry 1 (shotgun): field \"ORIGINAL_DATA.bIsDefaultGun\": a second default gun"},
-      {"default gun short of a magazine", [&] { Edit("guns.json", [](json& j) { j[0]["ORIGINAL_DATA"]["iCurrentAmmo"] = 5; }); },
+      {"default gun short of a magazine",
+       [&] { Edit("guns.json", [](json& j) { j[0]["ORIGINAL_DATA"]["iCurrentAmmo"] = 5; }); },
        "guns.json: entry 0 (colt_python): field \"ORIGINAL_DATA.iCurrentAmmo\": the default gun owns 5 rounds, "
        "fewer than its magazine of 10"},
-      {"kind listed twice", [&] { Edit("upgrades.json", [](json& j) { j[5]["ORIGINAL_DATA"]["eUpgrade"] = "freeze_time50"; }); },
-       "upgrades.json: entry 5 (freeze_time50): field \"ORIGINAL_DATA.eUpgrade\": \"freeze_time50\" is already listed by entry 0"},
+      {"kind listed twice",
+       [&] { Edit("upgrades.json", [](json& j) { j[5]["ORIGINAL_DATA"]["eUpgrade"] = "freeze_time50"; }); },
+       "upgrades.json: entry 5 (freeze_time50): field \"ORIGINAL_DATA.eUpgrade\": \"freeze_time50\" is already listed "
+       "by entry 0"},
       {"kind missing", [&] { Edit("rewards.json", [](json& j) { j.erase(55); }); },
        "rewards.json: entry for \"check_in_d36_gem\": field \"eReward\": missing"},
       {"boss that is not a boss", [&] { Edit("levels/level_10.json", [](json& j) { j["prefabBoss"] = "zombie_1"; }); },
@@ -187,7 +193,8 @@ TEST_F(BrokenContentTest, EachFaultGivesOneMessageNamingFileEntryAndField) {
        [&] { Edit("levels/level_20.json", [](json& j) { j["LIST_ZOMBIE_IN_LEVEL"][1]["fPercent_HasHat"] = 40; }); },
        "levels/level_20.json: level 20, LIST_ZOMBIE_IN_LEVEL[1]: field \"fPercent_HasHat\": must lie in 0..1"},
       {"level file missing", [&] { fs::remove(dir + "/levels/level_45.json"); }, "levels/level_45.json: missing"},
-      {"catalog not a list", [&] { Write("shop.json", "{}"); }, "shop.json: expected a list of entries, found an object"},
+      {"catalog not a list", [&] { Write("shop.json", "{}"); },
+       "shop.json: expected a list of entries, found an object"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

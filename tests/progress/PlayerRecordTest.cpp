@@ -109,9 +109,9 @@ TEST_F(PlayerRecordTest, StarsOnlyRiseAndAreCountedWhenPositive) {
     int level, star;
     std::vector<int> after;
   } steps[] = {
-      {0, 1, {1}},           {1, 2, {1, 2}},        {5, 1, {1, 2, 1}},  // past the end: appended
-      {2, 3, {1, 2, 3}},     {2, 1, {1, 2, 3}},     {0, 0, {1, 2, 3}},  // never lower
-      {-1, 3, {1, 2, 3}},    {3, -1, {1, 2, 3, -1}}, {4, 0, {1, 2, 3, -1, 0}},
+      {0, 1, {1}},        {1, 2, {1, 2}},         {5, 1, {1, 2, 1}},  // past the end: appended
+      {2, 3, {1, 2, 3}},  {2, 1, {1, 2, 3}},      {0, 0, {1, 2, 3}},  // never lower
+      {-1, 3, {1, 2, 3}}, {3, -1, {1, 2, 3, -1}}, {4, 0, {1, 2, 3, -1, 0}},
   };
   PlayerData d;
   for (const auto& s : steps) {
@@ -146,8 +146,7 @@ TEST_F(PlayerRecordTest, CheckInOncePerNewDay) {
       {{2025, 3, 10}, true, 0},   // a new record passes at once
       {{2025, 3, 10}, false, 0},  // same day again
       {{2025, 3, 11}, true, 1},   // next calendar day
-      {{2025, 3, 11}, false, 1},
-      {{2025, 3, 12}, true, 2},
+      {{2025, 3, 11}, false, 1}, {{2025, 3, 12}, true, 2},
   };
   for (const auto& a : asks) {
     engine::Clock::Set(a.date);

@@ -114,5 +114,6 @@ class ResultKit {
 // A fresh game with the kit, for one case of a table.
 class ResultGame : public testkit::GameWorld, public ResultKit {
  public:
-  explicit ResultGame(const std::string& mode = "release") : testkit::GameWorld(mode), ResultKit(static_cast<testkit::GameWorld&>(*this)) {}
+  explicit ResultGame(const std::string& mode = "release")
+      : testkit::GameWorld(mode), ResultKit(static_cast<testkit::GameWorld&>(*this)) {}
 };

@@ -122,8 +122,8 @@ TEST(PlayerDataXml, AbsentFieldsKeepDefaultsAndUnknownElementsAreIgnored) {
 TEST(SaveCipher, Base64IsStandardWithPaddingAndNoLineBreaks) {
   struct Case {
     std::string bytes, text;
-  } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-               {std::string(100, '\xff'), ""}};
+  } cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+               {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string(100, '\xff'), ""}};
   for (const auto& c : cases) {
     std::string enc = TheEncryptionManager::Base64Encode(c.bytes);
     if (!c.text.empty()) {
@@ -184,7 +184,12 @@ TEST_F(SaveFileTest, DamagedSavesAreKeptAsideAndTheBackupOrANewRecordLoads) {
   } damages[] = {
       {"truncated mid-text", [&] { return good.substr(0, good.size() / 2 + 1); }},
       {"last block lost (bad padding)", lastBlockLost},
-      {"bad Base64", [&] { std::string s = good; s[10] = '*'; return s; }},
+      {"bad Base64",
+       [&] {
+         std::string s = good;
+         s[10] = '*';
+         return s;
+       }},
       {"written with another pass phrase",
        [&] { return WithPassphrase("SomebodyElsesPhrase!!", [&] { return Encode(555); }); }},
       {"not XML", [&] { return cipher("hello, this is not a record"); }},

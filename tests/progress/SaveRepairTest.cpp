@@ -94,9 +94,15 @@ TEST_F(SaveRepairTest, ValuesOutOfRangeAreSetRightLoggedAndTheBackupKept) {
       {"gems past the integer range", Replaced(xml, "<iGem>555<", "<iGem>99999999999<"),
        [](auto& d) { EXPECT_EQ(d.iGem, INT_MAX); }, "iGem 99999999999 is past the integer range"},
       {"a star of 7", Replaced(xml, "<int>3</int>", "<int>7</int>"),
-       [](auto& d) { EXPECT_EQ(d.LIST_STAR, (std::vector<int>{3, 1, 0, 2})); }, "LIST_STAR[0] 7 set to 3"},
+       [](auto& d) {
+         EXPECT_EQ(d.LIST_STAR, (std::vector<int>{3, 1, 0, 2}));
+       },
+       "LIST_STAR[0] 7 set to 3"},
       {"a negative star", Replaced(xml, "<int>1</int>", "<int>-2</int>"),
-       [](auto& d) { EXPECT_EQ(d.LIST_STAR, (std::vector<int>{3, 0, 0, 2})); }, "LIST_STAR[1] -2 set to 0"},
+       [](auto& d) {
+         EXPECT_EQ(d.LIST_STAR, (std::vector<int>{3, 0, 0, 2}));
+       },
+       "LIST_STAR[1] -2 set to 0"},
       {"more stars than levels", Replaced(xml, "<int>3</int>", Repeated("<int>3</int>", 50)),
        [](auto& d) { EXPECT_EQ(d.LIST_STAR.size(), 45u); }, "LIST_STAR: 53 entries for 45 levels"},
       {"a current level past the last", Replaced(xml, "<iCurrentLevel>4<", "<iCurrentLevel>9999<"),
@@ -224,7 +230,8 @@ TEST_F(SaveRepairTest, AFailedSaveIsToldOnceAndTheNextSaveTriesAgain) {
   EXPECT_FALSE(TheDataManager::Instance->SaveDataPlayer());
   engine::Files::InjectWriteError(0);
   ASSERT_EQ(notices.seen.size(), 1u) << "once, not at every save";
-  EXPECT_EQ(notices.seen[0], "进度未能保存到 " + SavePath() + "（No space left on device）。\n游戏继续，下次保存时会再试。");
+  EXPECT_EQ(notices.seen[0],
+            "进度未能保存到 " + SavePath() + "（No space left on device）。\n游戏继续，下次保存时会再试。");
   EXPECT_EQ(engine::Files::Read(SavePath()), before) << "the previous save is kept";
   EXPECT_EQ(Record().iGem, 4242) << "play goes on with the record in memory";
 

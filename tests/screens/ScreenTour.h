@@ -181,8 +181,8 @@ class ScreenTour : public testkit::GameWorld {
     panel->isShow(true);
     Frames(2);
     Transform* hub = panel->transform()->Find("Panel");
-    const char* boxes[] = {"签到", "签到/领取", "签到/签到成功", "抽奖", "抽奖/领取", "抽奖/领取成功",
-                           "体力", "体力/获得体力", "金币不足"};
+    const char* boxes[] = {"签到",          "签到/领取", "签到/签到成功", "抽奖",    "抽奖/领取",
+                           "抽奖/领取成功", "体力",      "体力/获得体力", "金币不足"};
     for (const char* b : boxes)
       if (Transform* t = hub->Find(b)) t->gameObject()->SetActive(false);
     Frames(1);
@@ -221,9 +221,9 @@ class TutorialTour : public testkit::GameWorld {
     Seconds(6);
     if (SceneObject* play = world.Find("buPlay")) TapObject(play);
     const std::pair<TUTORIAL, int> steps[] = {
-        {TUTORIAL::check_in, 0}, {TUTORIAL::check_in, 1}, {TUTORIAL::level_selection, 0},
+        {TUTORIAL::check_in, 0},        {TUTORIAL::check_in, 1},        {TUTORIAL::level_selection, 0},
         {TUTORIAL::level_selection, 1}, {TUTORIAL::level_selection, 2}, {TUTORIAL::weapon, 0},
-        {TUTORIAL::weapon, 1}, {TUTORIAL::weapon, 2}, {TUTORIAL::gameplay, 0}};
+        {TUTORIAL::weapon, 1},          {TUTORIAL::weapon, 2},          {TUTORIAL::gameplay, 0}};
     for (auto [kind, index] : steps) {
       TheTutorialManager* m = TheTutorialManager::Instance;
       if (!m) return;

@@ -27,8 +27,8 @@ TEST_F(SdlRender, QuadsSpritesAndChineseTextLandWhereTheListSays) {
   std::string wave = "波: 1/5";
   DrawList list;
   list.background = kBgColor;
-  list.commands.push_back(Quad(150, 150, 450, 450, Color(1, 1, 0, 1)));  // window 100..300
-  list.commands.push_back(Quad(600, 300, 1200, 900, Color::White(), tone));  // window 400..800, 200..600
+  list.commands.push_back(Quad(150, 150, 450, 450, Color(1, 1, 0, 1)));            // window 100..300
+  list.commands.push_back(Quad(600, 300, 1200, 900, Color::White(), tone));        // window 400..800, 200..600
   list.commands.push_back(Text(&wave, 1300, 100, 1900, 300, 80, Color::White()));  // window 867..1267, 67..200
   Frame f = Draw(*p, list);
   ASSERT_EQ(1280, f.width());
@@ -88,7 +88,7 @@ TEST_F(SdlRender, ClipRectanglesLimitDrawingIncludingEmptyOnes) {
   std::string label = "关卡 3";
   DrawList list;
   list.background = kBgColor;
-  list.clips.push_back({0, 0, 960, 1080});   // left half
+  list.clips.push_back({0, 0, 960, 1080});     // left half
   list.clips.push_back({300, 300, 300, 600});  // empty: scrolled out of view
   DrawCommand left = Quad(0, 0, 1920, 540, Color::White());
   left.clip = 0;
@@ -131,7 +131,7 @@ TEST_F(SdlRender, SpritePagesFollowTheirVersionAndOrientation) {
   DrawCommand upright = Quad(0, 0, 600, 600, Color::White(), tone);     // window 0..400
   DrawCommand flipped = Quad(900, 0, 1500, 600, Color::White(), tone);  // window 600..1000
   std::swap(flipped.v0, flipped.v1);
-  DrawCommand tinted = Quad(0, 750, 300, 1050, Color(0, 0, 1, 1), tone);       // window 0..200, 500..700
+  DrawCommand tinted = Quad(0, 750, 300, 1050, Color(0, 0, 1, 1), tone);      // window 0..200, 500..700
   DrawCommand faded = Quad(450, 750, 750, 1050, Color(1, 1, 1, 0.5f), tone);  // window 300..500
   DrawList list;
   list.background = kBgColor;

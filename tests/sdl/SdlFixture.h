@@ -88,7 +88,7 @@ inline DrawCommand Quad(float x0, float y0, float x1, float y1, Color color, con
 }
 
 inline DrawCommand Text(const std::string* text, float x0, float y0, float x1, float y1, float size, Color color,
-                 TextAlign align = TextAlign::MiddleCenter) {
+                        TextAlign align = TextAlign::MiddleCenter) {
   DrawCommand c;
   c.kind = DrawCommand::Kind::Text;
   c.text = text;

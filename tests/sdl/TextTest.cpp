@@ -35,7 +35,10 @@ TEST(Utf8, DecodesValidTextAndReplacesMalformedBytes) {
       {"ascii and CJK", "A波!", {'A', 0x6CE2, '!'}},
       {"two and four bytes", "\xC3\xA9\xF0\x9F\x98\x80", {0xE9, 0x1F600}},
       {"truncated at the end", "a\xE6\xB3", {'a', 0xFFFD, 0xFFFD}},
-      {"bad continuation keeps the next character", "\xE6" "A", {0xFFFD, 'A'}},
+      {"bad continuation keeps the next character",
+       "\xE6"
+       "A",
+       {0xFFFD, 'A'}},
       {"stray continuation byte", "\x80z", {0xFFFD, 'z'}},
       {"overlong encoding", "\xC0\xAF", {0xFFFD}},
       {"surrogate", "\xED\xA0\x80", {0xFFFD}},

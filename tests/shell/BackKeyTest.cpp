@@ -123,23 +123,23 @@ TEST(BackKey, PausesARunningBattleAndResumesIt) {
 TEST(BackKey, GoesBackFromTheScreensWithABackButton) {
   using SCENE = TheUiManager::SCENE;
   for (SCENE from : {SCENE::Weapon, SCENE::Upgrade, SCENE::LevelSelection})
-  for (bool pad : {false, true}) {
-    SCOPED_TRACE(std::string(EnumName(from)) + (pad ? " with B" : " with Esc"));
-    BackKeyGame g;
-    TheDataManager::Instance->THE_DATA_PLAYER().SetStar(0, 1);
-    BackKeyGame::Ui()->LoadScene(from);
-    g.Seconds(1.5);
-    BackKeyGame::Ui()->HideAll();
-    BackKeyGame::Ui()->ShowPopup(POP_UP::shop);
-    g.Frame();
-    g.Escape(pad);
-    EXPECT_FALSE(BackKeyGame::Ui()->isShowing(POP_UP::shop));
-    g.Seconds(1.0);
-    ASSERT_EQ(g.world.ActiveSceneName(), EnumName(from)) << "the first Esc only closes the popup";
-    g.Escape(pad);
-    g.Seconds(1.0);
-    EXPECT_EQ(g.world.ActiveSceneName(), from == SCENE::LevelSelection ? "Menu" : "LevelSelection");
-  }
+    for (bool pad : {false, true}) {
+      SCOPED_TRACE(std::string(EnumName(from)) + (pad ? " with B" : " with Esc"));
+      BackKeyGame g;
+      TheDataManager::Instance->THE_DATA_PLAYER().SetStar(0, 1);
+      BackKeyGame::Ui()->LoadScene(from);
+      g.Seconds(1.5);
+      BackKeyGame::Ui()->HideAll();
+      BackKeyGame::Ui()->ShowPopup(POP_UP::shop);
+      g.Frame();
+      g.Escape(pad);
+      EXPECT_FALSE(BackKeyGame::Ui()->isShowing(POP_UP::shop));
+      g.Seconds(1.0);
+      ASSERT_EQ(g.world.ActiveSceneName(), EnumName(from)) << "the first Esc only closes the popup";
+      g.Escape(pad);
+      g.Seconds(1.0);
+      EXPECT_EQ(g.world.ActiveSceneName(), from == SCENE::LevelSelection ? "Menu" : "LevelSelection");
+    }
 }
 
 }  // namespace

@@ -87,15 +87,23 @@ TEST(LevelSelection, BoardsShowFacesLocksAndTheMarkerOnTheNextLevel) {
   struct Case {
     const char* what;
     std::vector<int> stars;
-    int board;              // shown first
-    int marker;             // slot, -1 for none on the board
+    int board;                       // shown first
+    int marker;                      // slot, -1 for none on the board
     std::vector<const char*> faces;  // of slots 0, 1, 2
   } cases[] = {
       {"a new player", {}, 0, 0, {"ui/level_current", "map/level_locked", "map/level_locked"}},
       {"level 1 won on easy", {1}, 0, 1, {"ui/level_star_1", "ui/level_current", "map/level_locked"}},
       {"three levels won", {3, 2, 1}, 0, 3, {"ui/level_star_3", "ui/level_star_2", "ui/level_star_1"}},
-      {"the first board won", std::vector<int>(15, 1), 1, 0, {"ui/level_current", "map/level_locked", "map/level_locked"}},
-      {"every level won", std::vector<int>(kTotal, 2), 2, -1, {"ui/level_star_2", "ui/level_star_2", "ui/level_star_2"}},
+      {"the first board won",
+       std::vector<int>(15, 1),
+       1,
+       0,
+       {"ui/level_current", "map/level_locked", "map/level_locked"}},
+      {"every level won",
+       std::vector<int>(kTotal, 2),
+       2,
+       -1,
+       {"ui/level_star_2", "ui/level_star_2", "ui/level_star_2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -228,7 +236,8 @@ TEST(LevelSelection, TheDifficultyPopupPreselectsTheHardestOpenDifficulty) {
                                                           : p.buNightmare;
     EXPECT_EQ(p.m_tranOfButtonChoose->localPosition, chosen->transform()->localPosition);
     EXPECT_EQ(p.buNormal->targetGraphic->sprite, c.normalOpen ? p.sprButton_Normal : p.sprButton_Normal_lock);
-    EXPECT_EQ(p.buNightmare->targetGraphic->sprite, c.nightmareOpen ? p.sprButton_Nightmare : p.sprButton_Nightmare_lock);
+    EXPECT_EQ(p.buNightmare->targetGraphic->sprite,
+              c.nightmareOpen ? p.sprButton_Nightmare : p.sprButton_Nightmare_lock);
     EXPECT_EQ(p.imaStarOfLevel->sprite, Sprite_(c.starRow));
     EXPECT_EQ(p.sprBackgroundLevel->sprite, Resources::Load<LevelData>("Levels/Configs/Level_2")->sprBackground);
 
@@ -344,8 +353,8 @@ TEST(LevelSelection, AHeldTutorialStepIgnoresTapsElsewhere) {
   SetTutorialInputTest([] { return false; });
   Map* m = g.Controller();
   g.platform.audio().Clear();
-  for (Button* b : {m->buMapNext, m->buMapBack, m->buShop, m->buSetting, m->buUpgrade, m->buHome,
-                    g.Slot(0)->buButtonLevel})
+  for (Button* b :
+       {m->buMapNext, m->buMapBack, m->buShop, m->buSetting, m->buUpgrade, m->buHome, g.Slot(0)->buButtonLevel})
     g.Click(b);
   g.Seconds(0.8);
   EXPECT_TRUE(g.platform.audio().played.empty());

@@ -27,7 +27,8 @@ TEST(MenuScene, LoadingBarFillsForFiveSecondsThenTheLogoAndThePlayButtonShow) {
     float fill;
     bool logo;
   };
-  const Step steps[] = {{0.03, 0.0f, false}, {2.5, 0.5f, false}, {4.9, 0.98f, false}, {5.1, 1.0f, true}, {8, 1.0f, true}};
+  const Step steps[] = {
+      {0.03, 0.0f, false}, {2.5, 0.5f, false}, {4.9, 0.98f, false}, {5.1, 1.0f, true}, {8, 1.0f, true}};
   double now = 0.03;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.at);

@@ -25,10 +25,10 @@ TEST(PausePopup, ButtonsResumeReplayOrLeave) {
   struct Case {
     const char* button;
     const char* sound;
-    bool hideEvent;      // resumes the battle through OnHidePopup
-    const char* scene;   // scene shown afterwards
+    bool hideEvent;     // resumes the battle through OnHidePopup
+    const char* scene;  // scene shown afterwards
     int newScenes;
-    bool music;          // the battle's own controller restarts it on a replay
+    bool music;  // the battle's own controller restarts it on a replay
   };
   const Case cases[] = {
       {"buBack", "ui_click_back", true, "Gameplay", 0, true},
@@ -143,8 +143,7 @@ TEST(Popups, EveryPopupIsDrawnOnScreenAboveTheScene) {
     int sceneAt = -1, popupAt = -1;
     for (size_t k = 0; k < drawn.size(); ++k) {
       if (drawn[k].text == "Gameplay") sceneAt = static_cast<int>(k);
-      if (drawn[k].text == title->text && drawn[k].objectId == title->gameObject()->Id())
-        popupAt = static_cast<int>(k);
+      if (drawn[k].text == title->text && drawn[k].objectId == title->gameObject()->Id()) popupAt = static_cast<int>(k);
     }
     EXPECT_GE(sceneAt, 0);
     EXPECT_GT(popupAt, sceneAt);
@@ -163,8 +162,10 @@ TEST(Popups, OnlyTheTopPopupShowsItsFrame) {
   struct Case {
     POP_UP below, top;
   };
-  const Case cases[] = {{POP_UP::victory, POP_UP::reward}, {POP_UP::shop, POP_UP::note},
-                        {POP_UP::video_reward, POP_UP::reward}, {POP_UP::check_in, POP_UP::reward}};
+  const Case cases[] = {{POP_UP::victory, POP_UP::reward},
+                        {POP_UP::shop, POP_UP::note},
+                        {POP_UP::video_reward, POP_UP::reward},
+                        {POP_UP::check_in, POP_UP::reward}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EnumName(c.below)) + " under " + std::string(EnumName(c.top)));
     ShellWorld s;

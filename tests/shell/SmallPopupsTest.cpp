@@ -222,8 +222,13 @@ TEST(RatePopup, AnswersLeadThroughTheQuestions) {
   const Case cases[] = {
       {{}, true, TYLE::EnjoyingThisGame, "Enjoying this game?", "YES", "NO REALLY", 0},
       {{"buYes"}, true, TYLE::HowAboutARating, "How about a rating on store, then?", "OK, SURE", "NO, THANKS", 0},
-      {{"buNot"}, true, TYLE::WouldYouMindGivingUsSomeFeedback, "Would you mind giving us some feedback?",
-       "OK, SURE", "NO, THANKS", 0},
+      {{"buNot"},
+       true,
+       TYLE::WouldYouMindGivingUsSomeFeedback,
+       "Would you mind giving us some feedback?",
+       "OK, SURE",
+       "NO, THANKS",
+       0},
       {{"buYes", "buYes"}, false, TYLE::HowAboutARating, nullptr, nullptr, nullptr, 0},
       {{"buYes", "buNot"}, false, TYLE::HowAboutARating, nullptr, nullptr, nullptr, 0},
       {{"buNot", "buYes"}, false, TYLE::WouldYouMindGivingUsSomeFeedback, nullptr, nullptr, nullptr, 1},
@@ -323,8 +328,7 @@ TEST(SettingPopup, EveryTextOfTheSettingsAndPausePopupsHasAnEnglishTranslation) 
   MenuGame g;
   ASSERT_TRUE(Language::Use("en"));
   std::vector<Text*> texts;
-  for (POP_UP p : {POP_UP::setting, POP_UP::pause})
-    g.ui->PopupObject(p)->GetComponentsInChildren(texts, true);
+  for (POP_UP p : {POP_UP::setting, POP_UP::pause}) g.ui->PopupObject(p)->GetComponentsInChildren(texts, true);
   g.Show(POP_UP::setting);  // fills in the switches' labels
   for (Text* t : texts) {
     const bool chinese = std::any_of(t->text.begin(), t->text.end(), [](char c) { return (c & 0x80) != 0; });

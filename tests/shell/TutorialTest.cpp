@@ -343,7 +343,9 @@ class NewPlayer : public testkit::GameWorld {
       Graphic* top = world.ui().HitTest({(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2});
       if (!top || !top->transform()->IsChildOf(b->transform())) continue;  // covered: not pressable
       EXPECT_FALSE(Overlap(hintBox, r)) << "the hint of " << target << " covers " << b->gameObject()->name;
-      EXPECT_FALSE(Overlap(handBox, r)) << "the hand at " << target << " covers " << b->gameObject()->name << " " << r.x0 << "," << r.y0 << "," << r.x1 << "," << r.y1 << " hand " << handBox.x0 << "," << handBox.y0 << "," << handBox.x1 << "," << handBox.y1;
+      EXPECT_FALSE(Overlap(handBox, r)) << "the hand at " << target << " covers " << b->gameObject()->name << " "
+                                        << r.x0 << "," << r.y0 << "," << r.x1 << "," << r.y1 << " hand " << handBox.x0
+                                        << "," << handBox.y0 << "," << handBox.x1 << "," << handBox.y1;
     }
   }
 

@@ -75,7 +75,8 @@ class TextCheck {
 
     // The scene without its texts: what lies behind them.
     engine::DrawList bare = full;
-    std::erase_if(bare.commands, [](const engine::DrawCommand& c) { return c.kind == engine::DrawCommand::Kind::Text; });
+    std::erase_if(bare.commands,
+                  [](const engine::DrawCommand& c) { return c.kind == engine::DrawCommand::Kind::Text; });
     std::vector<uint8_t> back;
     if (!Render(bare, back)) return {{"-", "", "the frame could not be read"}};
 
@@ -96,7 +97,8 @@ class TextCheck {
       for (size_t k = first; k < last; ++k) {
         engine::DrawCommand id = *checked[k];
         const int n = static_cast<int>(k - first) + 1;
-        id.color = engine::Color::Bytes(static_cast<uint8_t>((n % 16) * 16 + 8), static_cast<uint8_t>((n / 16) * 16 + 8), 255);
+        id.color =
+            engine::Color::Bytes(static_cast<uint8_t>((n % 16) * 16 + 8), static_cast<uint8_t>((n / 16) * 16 + 8), 255);
         id.outline = engine::Color::Clear();
         id.outlineWidth = 0;
         ids.commands.push_back(id);
@@ -261,8 +263,8 @@ class TextCheck {
     const bool outlined = c.outline.a > 0.05f && c.outlineWidth > 0;
     const float grow = 1 + (outlined ? c.outlineWidth : 0);  // the edge pixel, the outline
     const engine::ClipRect inkBox{x0 - grow, y0 - grow, x1 + 1 + grow, y1 + 1 + grow};
-    const engine::ClipRect box{std::min(c.p[0].x, c.p[2].x), std::min(c.p[0].y, c.p[2].y),
-                               std::max(c.p[0].x, c.p[2].x), std::max(c.p[0].y, c.p[2].y)};
+    const engine::ClipRect box{std::min(c.p[0].x, c.p[2].x), std::min(c.p[0].y, c.p[2].y), std::max(c.p[0].x, c.p[2].x),
+                               std::max(c.p[0].y, c.p[2].y)};
     auto past = [](const engine::ClipRect& ink, const engine::ClipRect& r) {
       return ink.x0 < r.x0 - kSlack || ink.x1 > r.x1 + kSlack || ink.y0 < r.y0 - kSlack || ink.y1 > r.y1 + kSlack;
     };
@@ -286,7 +288,8 @@ class TextCheck {
       const uint8_t* b = &back[static_cast<size_t>(i) * 4];
       float br = b[0] / 255.0f, bg = b[1] / 255.0f, bb = b[2] / 255.0f;
       if (solid) br = c.outline.r, bg = c.outline.g, bb = c.outline.b;
-      const float fr = c.color.r * a + br * (1 - a), fg = c.color.g * a + bg * (1 - a), fb = c.color.b * a + bb * (1 - a);
+      const float fr = c.color.r * a + br * (1 - a), fg = c.color.g * a + bg * (1 - a),
+                  fb = c.color.b * a + bb * (1 - a);
       ratios.push_back(Contrast(Luminance(fr, fg, fb), Luminance(br, bg, bb)));
     }
     std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 10), ratios.end());

@@ -72,7 +72,8 @@ TEST(CampaignStats, EachCampaignCountsOnlyItsOwnDifficulty) {
   };
   // A normal campaign plays easy first on every level; only its normal visits count.
   const std::vector<std::vector<LevelVisit>> campaigns = {
-      {visit(1, 0, true, true, 1), visit(1, 1, true, true, 1), visit(2, 0, false, true, 2), visit(2, 1, false, false, 12)},
+      {visit(1, 0, true, true, 1), visit(1, 1, true, true, 1), visit(2, 0, false, true, 2),
+       visit(2, 1, false, false, 12)},
       {visit(1, 0, true, true, 1), visit(1, 1, false, true, 3), visit(2, 0, true, true, 1), visit(2, 1, true, true, 1)},
       {visit(1, 0, false, true, 2), visit(2, 0, true, true, 1)},
   };
@@ -122,7 +123,8 @@ TEST(CampaignPlayer, ANewPlayerWinsTheFirstLevelsAndWatchesTheDaysVideos) {
 }
 
 TEST(CampaignPlayer, ATinyCampaignRunsInChildProcessesAndReports) {
-  const auto png = std::filesystem::temp_directory_path() / ("holdline-campaign-test-" + std::to_string(::getpid()) + ".png");
+  const auto png =
+      std::filesystem::temp_directory_path() / ("holdline-campaign-test-" + std::to_string(::getpid()) + ".png");
   std::string command = HOLDLINE_BALANCE_BINARY;
   command += " --campaign --to 2 --seeds 2 --jobs 2 --plot ";
   command += png.string();

@@ -38,11 +38,11 @@ constexpr int kBattlesPerDay = 3;
 
 // The upgrade board, most useful first: damage and the line, then slower zombies.
 constexpr UP kBoardOrder[] = {
-    UP::weapon_damage5,      UP::home_defense15,        UP::weapon_damage_10,        UP::zombie_all_speed10,
-    UP::home_defense25,      UP::metal_defense15,       UP::zombie_damage20,         UP::grenade_damage25,
-    UP::zombie_infantry_speed20, UP::metal_defense25,   UP::thorn_defense15,         UP::zombie_airforce_speed20,
-    UP::thorn_defense25,     UP::bigbom_damage25,       UP::grenade_range25,         UP::freeze_time50,
-    UP::freeze_range25,      UP::posion_damage50,       UP::posion_range25,          UP::poision_time25};
+    UP::weapon_damage5,          UP::home_defense15,  UP::weapon_damage_10, UP::zombie_all_speed10,
+    UP::home_defense25,          UP::metal_defense15, UP::zombie_damage20,  UP::grenade_damage25,
+    UP::zombie_infantry_speed20, UP::metal_defense25, UP::thorn_defense15,  UP::zombie_airforce_speed20,
+    UP::thorn_defense25,         UP::bigbom_damage25, UP::grenade_range25,  UP::freeze_time50,
+    UP::freeze_range25,          UP::posion_damage50, UP::posion_range25,   UP::poision_time25};
 
 TheDataManager::ThePlayerData& Record() { return TheDataManager::Instance->THE_DATA_PLAYER(); }
 
@@ -72,8 +72,12 @@ float Potential(const GunData* g) { return Worth(g, TheEnumManager::ITEM_LEVEL::
 engine::LocalDateTime DayOfCampaign(int day) {
   using namespace std::chrono;
   const year_month_day ymd{sys_days{year{2027} / January / 1} + days{day}};
-  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day())), 12, 0, 0};
+  return {static_cast<int>(ymd.year()),
+          static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day())),
+          12,
+          0,
+          0};
 }
 
 // A world of the game's own screens between two battles.
@@ -128,10 +132,9 @@ class Visit {
     Shop* shop = popup ? popup->GetComponent<Shop>() : nullptr;
     int watched = 0;
     if (shop && !shop->LIST_IAP_GEM.empty()) {
-      auto best = std::max_element(shop->LIST_IAP_GEM.begin(), shop->LIST_IAP_GEM.end(),
-                                   [](const Shop::IAP_GEM& a, const Shop::IAP_GEM& b) {
-                                     return a.DATA->iValueToAdd < b.DATA->iValueToAdd;
-                                   });
+      auto best = std::max_element(
+          shop->LIST_IAP_GEM.begin(), shop->LIST_IAP_GEM.end(),
+          [](const Shop::IAP_GEM& a, const Shop::IAP_GEM& b) { return a.DATA->iValueToAdd < b.DATA->iValueToAdd; });
       while (VideoAllowance::LeftToday() > 0) {
         const int left = VideoAllowance::LeftToday();
         best->Buy();
@@ -319,7 +322,8 @@ std::string KitOf() {
   kit += "|";
   for (DefenseData* d : wm->LIST_DEFENSE)
     if (d->bUNLOCKED() && d->DATA().bEquiped)
-      kit += " " + std::string(EnumName(d->DATA().eDefense)) + ":" + std::to_string(static_cast<int>(d->DATA().eLevel) + 1);
+      kit += " " + std::string(EnumName(d->DATA().eDefense)) + ":" +
+             std::to_string(static_cast<int>(d->DATA().eLevel) + 1);
   int upgrades = 0;
   for (UP kind : kBoardOrder) upgrades += TheUpgradeManager::IsEquiped(kind);
   return kit + " | " + std::to_string(upgrades) + " upgrades";

@@ -35,8 +35,8 @@ struct LevelVisit {
   int starsOnArrival = 0;
   double firstBattleSeconds = 0;
   double firstDefenseLeft = 0;  // share of the line left after the first try
-  int videosWatched = 0;  // paid videos before the first try of this level
-  std::string kit;        // what the first try took into battle: "gun:level ... | line:level ... | upgrades"
+  int videosWatched = 0;        // paid videos before the first try of this level
+  std::string kit;              // what the first try took into battle: "gun:level ... | line:level ... | upgrades"
 };
 
 // Every level up to lastLevel on every difficulty up to the track (a higher

@@ -85,13 +85,15 @@ std::string RunChild(const std::vector<std::string>& argv, std::string& out) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "a campaign child failed (status " + std::to_string(status) + ")";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "a campaign child failed (status " + std::to_string(status) + ")";
   return "";
 }
 }  // namespace
 
-bool RunCampaigns(const std::string& program, const std::vector<std::string>& args, const std::vector<CampaignJob>& jobs,
-                  int parallel, std::vector<std::vector<LevelVisit>>& result, std::string& error) {
+bool RunCampaigns(const std::string& program, const std::vector<std::string>& args,
+                  const std::vector<CampaignJob>& jobs, int parallel, std::vector<std::vector<LevelVisit>>& result,
+                  std::string& error) {
   result.assign(jobs.size(), {});
   std::atomic<size_t> next{0};
   std::mutex lock;

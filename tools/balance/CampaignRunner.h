@@ -23,7 +23,7 @@ bool ParseVisitLine(const std::string& line, LevelVisit& out);
 // the visits of job i are result[i]. False (with the first failure) when a child
 // could not start, failed, or printed no visit.
 bool RunCampaigns(const std::string& program, const std::vector<std::string>& args,
-                  const std::vector<CampaignJob>& jobs, int parallel,
-                  std::vector<std::vector<LevelVisit>>& result, std::string& error);
+                  const std::vector<CampaignJob>& jobs, int parallel, std::vector<std::vector<LevelVisit>>& result,
+                  std::string& error);
 
 }  // namespace balance

@@ -42,8 +42,8 @@ Interval MeanInterval(const std::vector<double>& values) {
 
 namespace {
 // The visits of each campaign's own difficulty, by (level, difficulty).
-std::map<std::pair<int, int>, std::vector<const LevelVisit*>> Group(const std::vector<std::vector<LevelVisit>>& campaigns,
-                                                                     const std::vector<int>& tracks) {
+std::map<std::pair<int, int>, std::vector<const LevelVisit*>> Group(
+    const std::vector<std::vector<LevelVisit>>& campaigns, const std::vector<int>& tracks) {
   std::map<std::pair<int, int>, std::vector<const LevelVisit*>> by;
   for (size_t i = 0; i < campaigns.size() && i < tracks.size(); ++i)
     for (const LevelVisit& v : campaigns[i])
@@ -113,14 +113,18 @@ std::string LevelTable(const std::vector<LevelSummary>& rows) {
 std::string ChapterTable(const std::vector<std::vector<LevelVisit>>& campaigns, const std::vector<int>& tracks,
                          const std::vector<int>& wavesOfLevel) {
   auto waves = [&](int level) {
-    return level >= 1 && level <= static_cast<int>(wavesOfLevel.size()) ? wavesOfLevel[static_cast<size_t>(level - 1)] : 0;
+    return level >= 1 && level <= static_cast<int>(wavesOfLevel.size()) ? wavesOfLevel[static_cast<size_t>(level - 1)]
+                                                                        : 0;
   };
   // Chapters in level order: a new one wherever the wave count changes.
   std::vector<std::pair<int, int>> chapters;  // first and last level
   for (int level = 1; level <= static_cast<int>(wavesOfLevel.size()); ++level)
-    if (chapters.empty() || waves(level) != waves(chapters.back().first)) chapters.push_back({level, level});
-    else chapters.back().second = level;
-  std::string out = "| levels | difficulty | battles | first-try win | tries | battle (s) |\n|---|---|---:|---:|---:|---:|\n";
+    if (chapters.empty() || waves(level) != waves(chapters.back().first))
+      chapters.push_back({level, level});
+    else
+      chapters.back().second = level;
+  std::string out =
+      "| levels | difficulty | battles | first-try win | tries | battle (s) |\n|---|---|---:|---:|---:|---:|\n";
   const auto by = Group(campaigns, tracks);
   for (auto [first, last] : chapters)
     for (int d = 0; d < 3; ++d) {

@@ -82,7 +82,8 @@ bool PlotWinRates(const std::vector<LevelSummary>& rows, const std::vector<int>&
     // The band: up along the high ends, back along the low ends.
     cairo_new_path(cr);
     for (const LevelSummary* s : line) cairo_line_to(cr, X(s->level), Y(s->firstTryWin.high));
-    for (auto it = line.rbegin(); it != line.rend(); ++it) cairo_line_to(cr, X((*it)->level), Y((*it)->firstTryWin.low));
+    for (auto it = line.rbegin(); it != line.rend(); ++it)
+      cairo_line_to(cr, X((*it)->level), Y((*it)->firstTryWin.low));
     cairo_close_path(cr);
     cairo_set_source_rgba(cr, c.r, c.g, c.b, 0.15);
     cairo_fill(cr);

@@ -8,7 +8,7 @@
 
 namespace balance {
 
-bool PlotWinRates(const std::vector<LevelSummary>& rows, const std::vector<int>& wavesOfLevel,
-                  const std::string& path, std::string& error);
+bool PlotWinRates(const std::vector<LevelSummary>& rows, const std::vector<int>& wavesOfLevel, const std::string& path,
+                  std::string& error);
 
 }  // namespace balance

@@ -110,12 +110,12 @@ int RunCampaignTable(int seeds, int jobs, int to, const std::string& contentDir,
     std::printf("[\n");
     for (size_t i = 0; i < rows.size(); ++i) {
       const balance::LevelSummary& r = rows[i];
-      std::printf("  {\"level\": %d, \"difficulty\": %d, \"seeds\": %d, \"stuck\": %d, \"first_try_win\": %.3f, "
-                  "\"win_low\": %.3f, \"win_high\": %.3f, \"tries\": %.2f, \"gems\": %.0f, \"stars\": %.1f, "
-                  "\"seconds\": %.0f}%s\n",
-                  r.level, r.difficulty, r.reached, r.stuck, r.firstTryWin.value, r.firstTryWin.low,
-                  r.firstTryWin.high, r.tries.value, r.gems.value, r.stars.value, r.seconds.value,
-                  i + 1 < rows.size() ? "," : "");
+      std::printf(
+          "  {\"level\": %d, \"difficulty\": %d, \"seeds\": %d, \"stuck\": %d, \"first_try_win\": %.3f, "
+          "\"win_low\": %.3f, \"win_high\": %.3f, \"tries\": %.2f, \"gems\": %.0f, \"stars\": %.1f, "
+          "\"seconds\": %.0f}%s\n",
+          r.level, r.difficulty, r.reached, r.stuck, r.firstTryWin.value, r.firstTryWin.low, r.firstTryWin.high,
+          r.tries.value, r.gems.value, r.stars.value, r.seconds.value, i + 1 < rows.size() ? "," : "");
     }
     std::printf("]\n");
     return 0;
@@ -150,8 +150,10 @@ int main(int argc, char** argv) {
   line.Value("--jobs", jobs, "J", cli::NumberRange(1, 1024), "campaigns played at once, default one per core",
              cli::WholeNumber(1, 1024));
   line.Path("--plot", plot, "FILE", "with --campaign, also draw the win rates as this PNG");
-  line.Path("--visits", visitsPath, "FILE", "with --campaign, also write every level visit of every campaign as JSON lines");
-  line.Flag("--play-campaign", playCampaign, "play one campaign (of --track and --seed) and print its visits as JSON lines");
+  line.Path("--visits", visitsPath, "FILE",
+            "with --campaign, also write every level visit of every campaign as JSON lines");
+  line.Flag("--play-campaign", playCampaign,
+            "play one campaign (of --track and --seed) and print its visits as JSON lines");
   line.Value("--track", track, "D", cli::NumberRange(0, 2), "with --play-campaign: 0 easy, 1 normal, 2 nightmare",
              cli::WholeNumber(0, 2));
   line.Value("--seed", seed, "S", cli::NumberRange(1, 1000000000), "with --play-campaign: the campaign's seed",
@@ -227,20 +229,25 @@ int main(int argc, char** argv) {
     std::printf("[\n");
     for (size_t i = 0; i < rows.size(); ++i) {
       const Row& r = rows[i];
-      std::printf("  {\"level\": %d, \"difficulty\": \"%s\", \"win_rate\": %.2f, \"defense_left\": %.2f, \"seconds\": %.0f}%s\n",
-                  r.level, names[r.difficulty], static_cast<double>(r.wins) / r.runs, r.defense / r.runs,
-                  r.seconds / r.runs, i + 1 < rows.size() ? "," : "");
+      std::printf(
+          "  {\"level\": %d, \"difficulty\": \"%s\", \"win_rate\": %.2f, \"defense_left\": %.2f, \"seconds\": "
+          "%.0f}%s\n",
+          r.level, names[r.difficulty], static_cast<double>(r.wins) / r.runs, r.defense / r.runs, r.seconds / r.runs,
+          i + 1 < rows.size() ? "," : "");
     }
     std::printf("]\n");
     return 0;
   }
-  std::printf("| level | easy win | easy defense | easy time | normal win | normal defense | normal time | nightmare win | nightmare defense | nightmare time |\n");
+  std::printf(
+      "| level | easy win | easy defense | easy time | normal win | normal defense | normal time | nightmare win | "
+      "nightmare defense | nightmare time |\n");
   std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   for (size_t i = 0; i + 2 < rows.size() + 2 && i < rows.size(); i += 3) {
     std::printf("| %d", rows[i].level);
     for (int d = 0; d < 3 && i + static_cast<size_t>(d) < rows.size(); ++d) {
       const Row& r = rows[i + static_cast<size_t>(d)];
-      std::printf(" | %.0f %% | %.0f %% | %.0f s", 100.0 * r.wins / r.runs, 100.0 * r.defense / r.runs, r.seconds / r.runs);
+      std::printf(" | %.0f %% | %.0f %% | %.0f s", 100.0 * r.wins / r.runs, 100.0 * r.defense / r.runs,
+                  r.seconds / r.runs);
     }
     std::printf(" |\n");
   }

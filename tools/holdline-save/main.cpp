@@ -35,8 +35,7 @@ int Decode(const std::string& path) {
   }
   auto plain = TheEncryptionManager::DecryptData(*text);
   if (!plain) {
-    std::cerr << "holdline-save: " << path
-              << ": cannot be deciphered (damaged, or written with another pass phrase)\n";
+    std::cerr << "holdline-save: " << path << ": cannot be deciphered (damaged, or written with another pass phrase)\n";
     return 1;
   }
   TheDataManager::ThePlayerData record;
