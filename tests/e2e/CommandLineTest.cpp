@@ -172,9 +172,12 @@ TEST_F(CommandLine, AHeadlessRunReportsItsSceneAndLeavesASave) {
 TEST_F(CommandLine, AWindowedRunReportsItsDrawingAndTheNextStartUsesTheAtlasCache) {
   if (Shell("command -v xvfb-run").code != 0) GTEST_SKIP() << "no xvfb-run (package xvfb)";
   const fs::path report = dir / "r.json";
-  const std::string run = "env -u SDL_VIDEODRIVER XDG_CACHE_HOME=" + (dir / "cache").string() +
-                          " timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " + HOLDLINE_BINARY +
-                          " --mute --vsync off --level 1 --frames 120 --report " + report.string() + " " + Dirs();
+  // A real window goes through the X and GL driver stack, whose allocations for the
+  // life of the process the leak checker cannot trace; leaks are checked everywhere else.
+  const std::string run =
+      "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 XDG_CACHE_HOME=" + (dir / "cache").string() +
+      " timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " + HOLDLINE_BINARY +
+      " --mute --vsync off --level 1 --frames 120 --report " + report.string() + " " + Dirs();
   Outcome first = Shell(run);
   ASSERT_EQ(first.code, 0) << first.out;
   EXPECT_NE(first.out.find("art: painted"), std::string::npos) << first.out;

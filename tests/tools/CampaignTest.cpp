@@ -125,7 +125,9 @@ TEST(CampaignPlayer, ANewPlayerWinsTheFirstLevelsAndWatchesTheDaysVideos) {
 TEST(CampaignPlayer, ATinyCampaignRunsInChildProcessesAndReports) {
   const auto png =
       std::filesystem::temp_directory_path() / ("holdline-campaign-test-" + std::to_string(::getpid()) + ".png");
-  std::string command = HOLDLINE_BALANCE_BINARY;
+  // The plot's text goes through fontconfig, whose cache lives as long as the process.
+  std::string command = "LSAN_OPTIONS=suppressions=" HOLDLINE_LSAN_SUPPRESSIONS " ";
+  command += HOLDLINE_BALANCE_BINARY;
   command += " --campaign --to 2 --seeds 2 --jobs 2 --plot ";
   command += png.string();
   command += " --content-dir ";
