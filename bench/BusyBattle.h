@@ -1,7 +1,8 @@
 #pragma once
-// A busy nightmare battle for the drawing benchmarks: 300 zombies of nine kinds kept
-// alive across the field, 30 of the player's bullets always in flight. The same seed
-// and the same spawns every run, so two runs draw the same frames.
+// A battle kept busy for the benchmarks: zombies of the given kinds kept alive in rows
+// across the field, 30 of the player's bullets always in flight and landing among them,
+// a line that never falls. The same seed and the same spawns every run, so two runs
+// step (and draw) the same frames.
 #include <algorithm>
 #include <vector>
 
@@ -15,32 +16,47 @@
 
 namespace benchkit {
 
+struct BusyBattleSetup {
+  using ZOMBIE = TheEnumManager::ZOMBIE;
+  int zombies = 300;
+  TheEnumManager::DIFFICUFT difficulty = TheEnumManager::DIFFICUFT::nightmare;
+  std::vector<ZOMBIE> kinds{ZOMBIE::zombie_1, ZOMBIE::zombie_2,    ZOMBIE::zombie_3,
+                            ZOMBIE::zombie_4, ZOMBIE::zombie_5,    ZOMBIE::zombie_6,
+                            ZOMBIE::dog,      ZOMBIE::spdier_blue, ZOMBIE::spider_yellow};
+  int warmUpSteps = 600;  // pools, lists and routine frames reach their size
+  // Put away, no landing starts the level's own waves: the field holds just the
+  // zombies asked for and nothing is built while measuring.
+  bool putAwayStartTarget = false;
+};
+
 class BusyBattle {
  public:
-  static constexpr int kZombies = 300;
+  using ZOMBIE = TheEnumManager::ZOMBIE;
+  static constexpr int kProjectiles = 30;
+  static constexpr int kColumns = 30;
+  using Setup = BusyBattleSetup;
+
   testkit::GameWorld game;
   std::vector<Zombie*> zombies;
+  const int count;
 
-  BusyBattle() {
-    using ZOMBIE = TheEnumManager::ZOMBIE;
+  explicit BusyBattle(const Setup& setup = Setup()) : count(setup.zombies) {
     game.platform.audio().record = false;  // the recorder keeps every sound; the game does not
-    game.StartLevel(1, TheEnumManager::DIFFICUFT::nightmare);
-    // A line that never falls, so the battle stays in play.
+    game.StartLevel(1, setup.difficulty);
+    if (setup.putAwayStartTarget)
+      if (SceneObject* target = game.world.Find("StartTarget")) target->SetActive(false);
     auto& d = Soldier::Instance->DEFENSE_MANAGER;
     for (auto& u : d.LIST_DEFENSE) u.fDefenseValue = 900000.0f;
     d.fTotalDefense = d.GetCurrentDefense();
-    const ZOMBIE kinds[] = {ZOMBIE::zombie_1, ZOMBIE::zombie_2,    ZOMBIE::zombie_3,
-                            ZOMBIE::zombie_4, ZOMBIE::zombie_5,    ZOMBIE::zombie_6,
-                            ZOMBIE::dog,      ZOMBIE::spdier_blue, ZOMBIE::spider_yellow};
     std::vector<ZombieData*> data;
-    for (ZOMBIE k : kinds) data.push_back(TheZombieManager::Instance->GetZombie(k));
+    for (ZOMBIE k : setup.kinds) data.push_back(TheZombieManager::Instance->GetZombie(k));
     TheZombieManager::Instance->InitPool(data);
-    for (int i = 0; i < kZombies; ++i) {
-      Zombie* z = TheZombieManager::Instance->GetZombieInPool(kinds[i % 9]);
+    for (int i = 0; i < count; ++i) {
+      Zombie* z = TheZombieManager::Instance->GetZombieInPool(setup.kinds[i % setup.kinds.size()]);
       Spawn(z, i);
       zombies.push_back(z);
     }
-    for (int i = 0; i < 600; ++i) Step();  // pools, lists and routine frames reach their size
+    for (int i = 0; i < setup.warmUpSteps; ++i) Step();
   }
 
   // One step of the battle (no drawing: the platform is headless and records none).
@@ -50,8 +66,11 @@ class BusyBattle {
   }
 
  private:
+  // Rows of 30 over the same field whatever the count (10 rows at 300).
   void Spawn(Zombie* z, int i) {
-    z->Init({-3.0f + 13.0f * static_cast<float>(i % 30) / 30.0f, -4.7f + 7.0f * static_cast<float>(i / 30) / 10.0f},
+    const int rows = std::max(1, (count + kColumns - 1) / kColumns);
+    z->Init({-3.0f + 13.0f * static_cast<float>(i % kColumns) / kColumns,
+             -4.7f + 7.0f * static_cast<float>(i / kColumns) / static_cast<float>(rows)},
             false);
     z->NewHealth();
     z->HEALTH->iHP = z->HEALTH->iOriginalHp = z->HEALTH->iCurrentTotalHeath = 1e9f;
@@ -61,7 +80,7 @@ class BusyBattle {
     int flying = 0;
     for (Bullet* b : bullets_)
       if (b->gameObject()->activeSelf()) ++flying;
-    while (flying < 30) {
+    while (flying < kProjectiles) {
       SceneObject* o = TakePooled(TheEnumManager::POOLING_OBJECT::bullet);
       auto* b = o->GetComponent<Bullet>();
       if (std::find(bullets_.begin(), bullets_.end(), b) == bullets_.end()) bullets_.push_back(b);

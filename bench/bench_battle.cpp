@@ -14,87 +14,25 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "battle/Bullet.h"
-#include "battle/MainCode_Gameplay.h"
-#include "battle/Pools.h"
-#include "battle/Soldier.h"
-#include "battle/TheZombieManager.h"
-#include "battle/Zombie.h"
-#include "support/GameWorld.h"
+#include "BusyBattle.h"
 
 namespace {
-using ZOMBIE = TheEnumManager::ZOMBIE;
-constexpr int kProjectiles = 30;
-constexpr int kColumns = 30;
+using Battle = benchkit::BusyBattle;
 
-class Battle {
- public:
-  testkit::GameWorld game;
-  std::vector<Zombie*> zombies;
-  const int count;
-
-  explicit Battle(int n) : count(n) {
-    game.platform.audio().record = false;  // the recorder keeps every sound; the game does not
-    game.StartLevel(1);
-    // The start target put away: no landing starts the level's own waves, so the
-    // field holds the zombies asked for and nothing is built while measuring.
-    if (SceneObject* target = game.world.Find("StartTarget")) target->SetActive(false);
-    // A line that never falls, so the battle stays in play.
-    auto& d = Soldier::Instance->DEFENSE_MANAGER;
-    for (auto& u : d.LIST_DEFENSE) u.fDefenseValue = 900000.0f;
-    d.fTotalDefense = d.GetCurrentDefense();
-    const ZOMBIE kinds[] = {ZOMBIE::zombie_1, ZOMBIE::zombie_2, ZOMBIE::zombie_3, ZOMBIE::zombie_4, ZOMBIE::dog};
-    std::vector<ZombieData*> data;
-    for (ZOMBIE k : kinds) data.push_back(TheZombieManager::Instance->GetZombie(k));
-    TheZombieManager::Instance->InitPool(data);
-    for (int i = 0; i < count; ++i) {
-      Zombie* z = TheZombieManager::Instance->GetZombieInPool(kinds[i % 5]);
-      Spawn(z, i);
-      zombies.push_back(z);
-    }
-    // Warm up for 100 s of play: pools, lists and routine frames reach their size, and
-    // the crowd has gathered at the line. Before that a frame's cost falls as fewer
-    // zombies walk (by half at 3,000 zombies, around 80 s), so a window would measure
-    // whatever moment it started at.
-    for (int i = 0; i < 6000; ++i) Frame();
-  }
-  void Frame() {
-    KeepBullets();
-    game.Frame();
-  }
-
- private:
-  // Rows of 30 over the same field (10 rows at 300).
-  void Spawn(Zombie* z, int i) {
-    const int rows = std::max(1, (count + kColumns - 1) / kColumns);
-    z->Init({-3.0f + 13.0f * static_cast<float>(i % kColumns) / kColumns,
-             -4.7f + 7.0f * static_cast<float>(i / kColumns) / static_cast<float>(rows)},
-            false);
-    z->NewHealth();
-    z->HEALTH->iHP = z->HEALTH->iOriginalHp = z->HEALTH->iCurrentTotalHeath = 1e9f;
-    z->gameObject()->SetActive(true);
-  }
-  // Keeps the player's bullets in flight, each landing among the zombies.
-  void KeepBullets() {
-    int flying = 0;
-    for (Bullet* b : bullets_)
-      if (b->gameObject()->activeSelf()) ++flying;
-    while (flying < kProjectiles) {
-      SceneObject* o = TakePooled(TheEnumManager::POOLING_OBJECT::bullet);
-      auto* b = o->GetComponent<Bullet>();
-      if (std::find(bullets_.begin(), bullets_.end(), b) == bullets_.end()) bullets_.push_back(b);
-      float y = engine::Random::Range(-4.5f, 2.0f);
-      b->SetBullet(TheEnumManager::WEAPON::ak47, {-6, 1}, {engine::Random::Range(-4.0f, 8.0f), y}, 0, 0.6f, 1, nullptr,
-                   {1, 1, 1});
-      o->SetActive(true);
-      ++flying;
-    }
-    for (size_t i = 0; i < zombies.size(); ++i)
-      if (!zombies[i]->ALIVE) Spawn(zombies[i], static_cast<int>(i));
-  }
-
-  std::vector<Bullet*> bullets_;
-};
+// Five kinds on easy, the start target put away. Warm up for 100 s of play: pools,
+// lists and routine frames reach their size, and the crowd has gathered at the line.
+// Before that a frame's cost falls as fewer zombies walk (by half at 3,000 zombies,
+// around 80 s), so a window would measure whatever moment it started at.
+Battle::Setup SetupOf(int zombies) {
+  using ZOMBIE = Battle::ZOMBIE;
+  Battle::Setup s;
+  s.zombies = zombies;
+  s.difficulty = TheEnumManager::DIFFICUFT::easy;
+  s.kinds = {ZOMBIE::zombie_1, ZOMBIE::zombie_2, ZOMBIE::zombie_3, ZOMBIE::zombie_4, ZOMBIE::dog};
+  s.warmUpSteps = 6000;
+  s.putAwayStartTarget = true;
+  return s;
+}
 
 // One battle at a time (the game's managers are single); kept between the runs
 // benchmark makes of one size, so the long warm-up is paid once.
@@ -102,7 +40,7 @@ std::unique_ptr<Battle> current;
 Battle& BattleOf(int zombies) {
   if (!current || current->count != zombies) {
     current.reset();
-    current = std::make_unique<Battle>(zombies);
+    current = std::make_unique<Battle>(SetupOf(zombies));
   }
   return *current;
 }
@@ -113,13 +51,13 @@ void BM_BattleFrame(benchmark::State& state) {
   long before = AllocationCount();
   long frames = 0;
   for (auto _ : state) {
-    battle.Frame();
+    battle.Step();
     ++frames;
   }
   const double allocs = static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
   state.counters["allocations_per_frame"] = allocs;
   state.counters["zombies_alive"] = TheZombieManager::Instance->CountAlive();
-  state.counters["projectiles"] = kProjectiles;
+  state.counters["projectiles"] = Battle::kProjectiles;
 }
 BENCHMARK(BM_BattleFrame)->ArgName("zombies")->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
