@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
   }
 
   art::LoadPagesWhenDrawn(true);
+  if (sdl) art::SetPaintScale(sdl->ArtScale());  // a 1280 x 720 window gets pages painted at 2/3
   art::WriteArtCacheInBackground(true);
   struct WaitForArtCache {
     ~WaitForArtCache() { art::FinishArtCache(); }

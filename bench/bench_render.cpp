@@ -13,11 +13,16 @@
 #include <string>
 
 #include "BusyBattle.h"
+#include "art/Art.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/Viewport.h"
 
 namespace {
 
+constexpr int kWidth = 1280, kHeight = 720;
 const bool kPaintArt = (testkit::PaintArtInTests() = std::getenv("DISPLAY") != nullptr);
+// Painted for the window's size, as the game paints it.
+const bool kScaled = (art::SetPaintScale(engine::Viewport::Fit(kWidth, kHeight).scale), true);
 
 benchkit::BusyBattle& Battle() {
   static auto* battle = new benchkit::BusyBattle();  // lives to the end: teardown is not measured
@@ -82,7 +87,6 @@ void BM_WindowFrame(benchmark::State& state) {
     return;
   }
   auto& battle = Battle();
-  constexpr int kWidth = 1280, kHeight = 720;
   engine::SdlConfig cfg;
   cfg.width = kWidth;
   cfg.height = kHeight;

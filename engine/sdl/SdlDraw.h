@@ -52,6 +52,7 @@ class SdlDraw {
     int glyphsRendered = 0;  // glyph cache misses this frame
     int textureUploads = 0;
     int atlasResets = 0;  // the glyph atlas was full and emptied
+    int copies = 0;       // upright quads copied as rectangles (software renderer)
   };
   const Stats& stats() const { return stats_; }
   Stats& mutableStats() { return stats_; }
@@ -66,6 +67,12 @@ class SdlDraw {
     bool released = false;  // the page's pixels were freed after this upload
   };
   SDL_Texture* TextureForPage(int page);
+  // An upright, unmirrored quad of a page as one rectangle copy, from page pixels
+  // (px0, py0)-(px1, py1) to window pixels topLeft-bottomRight: the software renderer
+  // copies rows where its triangles would be rasterised, and copies without stretching
+  // when the sizes agree within a pixel.
+  void CopyRect(int page, Vector2 topLeft, Vector2 bottomRight, float px0, float py0, float px1, float py1, SDL_Color c,
+                bool opaque);
   void SetClip(int clip, const DrawList& list);
 
   SDL_Renderer* renderer_;

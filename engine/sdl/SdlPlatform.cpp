@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 
+#include "engine/sdl/Viewport.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -337,6 +339,14 @@ void SdlPlatform::SetFullscreen(bool on) {
     m.fullscreen = on;
   else
     Log::Info(std::string("sdl: fullscreen switch failed: ") + SDL_GetError());
+}
+
+float SdlPlatform::ArtScale() const {
+  if (!impl_->window) return 1;
+  int w = 0, h = 0;
+  impl_->OutputSize(w, h);
+  const float scale = Viewport::Fit(w, h).scale;
+  return scale > 0 ? std::min(scale, 1.0f) : 1.0f;
 }
 
 void SdlPlatform::WindowSize(int& width, int& height) {

@@ -66,6 +66,9 @@ class SdlPlatform : public Platform {
   bool offscreen() const;
   // The SDL renderer in use ("opengl", "software", ...).
   std::string rendererName() const;
+  // Window pixels per reference pixel (1920 x 1080) of what the window draws into
+  // now, at most 1: the scale art is painted at. 1 off screen.
+  float ArtScale() const;
   // False when no font could be loaded (text then draws nothing; the log says why).
   bool hasFont() const;
 
