@@ -154,6 +154,7 @@ void SdlDraw::Flush() {
   SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
   ++stats_.geometryCalls;
+  copyRun_ = nullptr;
   vertices_.clear();
   indices_.clear();
 }
@@ -173,6 +174,10 @@ void SdlDraw::CopyRect(int page, Vector2 topLeft, Vector2 bottomRight, float px0
   if (std::abs(from.h - to.h) <= 1 && from.y + to.h <= t.height) from.h = to.h;
   if (from.w <= 0 || from.h <= 0) return;
   Flush();  // what was batched before goes first
+  if (copyRun_ != texture) {  // a run of copies from one texture counts as one batch
+    ++stats_.geometryCalls;
+    copyRun_ = texture;
+  }
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : blend_);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
@@ -188,6 +193,7 @@ void SdlDraw::SetClip(int clip, const DrawList& list) {
   if (clip < 0 || static_cast<size_t>(clip) >= list.clips.size()) clip = -1;
   if (clip == currentClip_) return;
   Flush();
+  copyRun_ = nullptr;
   currentClip_ = clip;
   SDL_Rect r = viewportRect_;
   if (clip >= 0) {
@@ -217,6 +223,7 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
   if (viewportRect_.w > 0 && viewportRect_.h > 0) SDL_RenderFillRect(renderer_, &viewportRect_);
 
   batchTexture_ = nullptr;
+  copyRun_ = nullptr;
   currentClip_ = -2;
   for (const DrawCommand& c : list.commands) {
     SetClip(c.clip, list);

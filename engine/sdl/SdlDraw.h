@@ -47,7 +47,7 @@ class SdlDraw {
   SDL_Color VertexColor(const Color& c) const;
 
   struct Stats {
-    int geometryCalls = 0;
+    int geometryCalls = 0;  // batches: geometry calls and runs of copies from one texture
     int quads = 0;
     int glyphsRendered = 0;  // glyph cache misses this frame
     int textureUploads = 0;
@@ -88,6 +88,7 @@ class SdlDraw {
 
   SDL_Texture* batchTexture_ = nullptr;
   bool batchOpaque_ = false;
+  SDL_Texture* copyRun_ = nullptr;  // the texture of the rectangle copies just made
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int currentClip_ = -2;

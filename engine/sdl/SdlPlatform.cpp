@@ -191,7 +191,7 @@ struct SdlPlatform::Impl {
   void Render(const DrawList& list, int w, int h) {
     draw->Draw(list, w, h);
     const auto& s = draw->stats();
-    stats = {s.geometryCalls, s.quads, s.glyphsRendered, s.textureUploads, s.atlasResets};
+    stats = {s.geometryCalls, s.quads, s.glyphsRendered, s.textureUploads, s.atlasResets, s.copies};
     const double now = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (drawn.frames++ == 0) drawn.firstSeconds = now;
     drawn.lastSeconds = now;

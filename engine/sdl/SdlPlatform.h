@@ -102,11 +102,12 @@ class SdlPlatform : public Platform {
 
   // Counts from the last frame actually drawn.
   struct FrameStats {
-    int geometryCalls = 0;  // SDL_RenderGeometry calls (batches)
+    int geometryCalls = 0;  // batches: SDL_RenderGeometry calls and runs of rectangle copies
     int quads = 0;
     int glyphsRendered = 0;  // glyph cache misses
     int textureUploads = 0;
     int atlasResets = 0;  // the glyph atlas filled up and was emptied
+    int copies = 0;       // quads drawn as rectangle copies (software renderer)
   };
   FrameStats lastFrameStats() const;
   uint64_t presented() const;
