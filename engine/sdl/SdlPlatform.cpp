@@ -133,6 +133,7 @@ struct SdlPlatform::Impl {
       why = std::string("video driver '") + driver + "' shows nothing";
       return false;
     }
+    if (config.onDisplay) config.onDisplay();
     // Windowed first: fullscreen is switched on below, the way F11 does it.
     window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                               config.height, SDL_WINDOW_RESIZABLE);

@@ -17,6 +17,7 @@
 // includes no SDL header, so any folder may use it.
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct SdlConfig {
   // own copy. Only for a program with one renderer that never repaints its pages (the
   // game); another renderer made later would find nothing to upload.
   bool releaseAtlasPixels = false;
+  // Called once the display answers, before the window and its renderer are made
+  // (the slow part): the caller may begin other start-up work then.
+  std::function<void()> onDisplay;
 
   static constexpr const char* kNoDisplay = "no display to open a window on";
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
