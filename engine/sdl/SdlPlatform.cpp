@@ -135,6 +135,7 @@ struct SdlPlatform::Impl {
       why = std::string("video driver '") + driver + "' shows nothing";
       return false;
     }
+    if (config.onDisplay) config.onDisplay();
     // Windowed first: fullscreen is switched on below, the way F11 does it.
     window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                               config.height, SDL_WINDOW_RESIZABLE);
@@ -341,10 +342,13 @@ void SdlPlatform::SetFullscreen(bool on) {
     Log::Info(std::string("sdl: fullscreen switch failed: ") + SDL_GetError());
 }
 
-float SdlPlatform::ArtScale() const {
-  if (!impl_->window) return 1;
-  int w = 0, h = 0;
-  impl_->OutputSize(w, h);
+float SdlPlatform::ArtScaleFor(const SdlConfig& cfg) {
+  int w = cfg.width, h = cfg.height;
+  SDL_DisplayMode desktop;
+  if (cfg.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    w = desktop.w;
+    h = desktop.h;
+  }
   const float scale = Viewport::Fit(w, h).scale;
   return scale > 0 ? std::min(scale, 1.0f) : 1.0f;
 }

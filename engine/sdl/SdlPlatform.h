@@ -17,6 +17,7 @@
 // includes no SDL header, so any folder may use it.
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct SdlConfig {
   // own copy. Only for a program with one renderer that never repaints its pages (the
   // game); another renderer made later would find nothing to upload.
   bool releaseAtlasPixels = false;
+  // Called once the display answers, before the window and its renderer are made
+  // (the slow part): the caller may begin other start-up work then.
+  std::function<void()> onDisplay;
 
   static constexpr const char* kNoDisplay = "no display to open a window on";
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -66,9 +70,10 @@ class SdlPlatform : public Platform {
   bool offscreen() const;
   // The SDL renderer in use ("opengl", "software", ...).
   std::string rendererName() const;
-  // Window pixels per reference pixel (1920 x 1080) of what the window draws into
-  // now, at most 1: the scale art is painted at. 1 off screen.
-  float ArtScale() const;
+  // Window pixels per reference pixel (1920 x 1080) of the window cfg makes (the
+  // desktop's size when fullscreen), at most 1: the scale to paint art at. Needs the
+  // video subsystem (SdlConfig::onDisplay runs then).
+  static float ArtScaleFor(const SdlConfig& cfg);
   // False when no font could be loaded (text then draws nothing; the log says why).
   bool hasFont() const;
 

@@ -17,6 +17,7 @@
 #include "engine/AtlasCache.h"
 #include "engine/Files.h"
 #include "engine/Sprite.h"
+#include "support/FileDamage.h"
 
 namespace {
 
@@ -86,39 +87,14 @@ TEST_F(AtlasCacheTest, AStartLoadsWhatTheFirstPaintedAndADamagedFileIsPaintedAga
   EXPECT_TRUE(Snapshot() == painted) << "the same pixels and trims as painting gives";
 
   const auto size = fs::file_size(file);
-  auto flip = [&](std::uintmax_t at) {
-    return [this, at] {
-      std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
-      f.seekg(static_cast<std::streamoff>(at));
-      char c = 0;
-      f.read(&c, 1);
-      f.seekp(static_cast<std::streamoff>(at));
-      c = static_cast<char>(c ^ 0x10);
-      f.write(&c, 1);
-    };
+  // Its own layout first: the last common one leaves a folder where the file was.
+  std::vector<test::FileDamage> cases = {
+      {"a pixel of the last page", [&] { test::FlipByte(file, size - 5); }},
+      {"a pixel of the first page", [&] { test::FlipByte(file, size / 3); }},
+      {"a trim", [&] { test::FlipByte(file, size - PixelBytes(painted) - 3); }},
   };
-  struct Case {
-    const char* name;
-    std::function<void()> damage;
-    bool rewritten = true;
-  } cases[] = {
-      {"a pixel of the last page", flip(size - 5)},
-      {"a pixel of the first page", flip(size / 3)},
-      {"the magic", flip(0)},
-      {"the header checksum", flip(9)},
-      {"a trim", flip(size - PixelBytes(painted) - 3)},
-      {"cut short", [&] { fs::resize_file(file, size - 1000); }},
-      {"one byte longer", [&] { std::ofstream(file, std::ios::app | std::ios::binary) << 'x'; }},
-      {"empty", [&] { fs::resize_file(file, 0); }},
-      {"not ours", [&] { ASSERT_TRUE(engine::Files::WriteAtomic(file, std::string(size, 'x'))); }},
-      {"a folder in its place",
-       [&] {
-         fs::remove(file);
-         fs::create_directories(fs::path(file) / "x");
-       },
-       false},
-  };
-  for (const Case& c : cases) {
+  for (test::FileDamage& d : test::CommonDamages(file, size)) cases.push_back(std::move(d));
+  for (const test::FileDamage& c : cases) {
     SCOPED_TRACE(c.name);
     c.damage();
     EXPECT_FALSE(Start()) << "a damaged file is not used";
