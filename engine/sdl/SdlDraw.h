@@ -4,6 +4,7 @@
 // a clip rectangle go out in one call, and text is laid out from a glyph atlas.
 // Internal to the SDL back end.
 #include <SDL.h>
+#include <pixman.h>
 
 #include <cstdint>
 #include <memory>
@@ -34,9 +35,20 @@ class SdlDraw {
   bool premultiplied() const { return premultiplied_; }
   SDL_BlendMode blendMode() const { return blend_; }
   bool hasFont() const;
-  // Frees a page's pixels after its upload (SdlConfig::releaseAtlasPixels).
+  // Frees a page's pixels after its upload (SdlConfig::releaseAtlasPixels); the
+  // software renderer keeps them, it composites sprites from them.
   void SetReleaseAtlasPixels(bool on) { releasePixels_ = on; }
+  // The surface a software renderer made with SDL_CreateSoftwareRenderer draws into
+  // (a window's renderer draws into the window's surface).
+  void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
   const std::string& fontError() const;
+
+  // The software renderer composites straight into its target this frame.
+  bool compositing() const { return targetImage_ != nullptr; }
+  // Used by the text layout while compositing: colour c through w x h coverage bytes
+  // at (sx, sy) of a glyph page (stride bytes a row) onto window pixel (dx, dy).
+  void CompositeCoverage(const uint8_t* coverage, int stride, int sx, int sy, int w, int h, int dx, int dy,
+                         const Color& c, int glyphPage);
 
   // Used by the text layout: quads into the current batch. A null texture batches
   // solid (untextured) quads.
@@ -53,6 +65,7 @@ class SdlDraw {
     int textureUploads = 0;
     int atlasResets = 0;  // the glyph atlas was full and emptied
     int copies = 0;       // upright quads copied as rectangles (software renderer)
+    int composited = 0;   // sprites composited straight into the target (software renderer)
   };
   const Stats& stats() const { return stats_; }
   Stats& mutableStats() { return stats_; }
@@ -74,6 +87,16 @@ class SdlDraw {
   void CopyRect(int page, Vector2 topLeft, Vector2 bottomRight, float px0, float py0, float px1, float py1, SDL_Color c,
                 bool opaque);
   void SetClip(int clip, const DrawList& list);
+  // The software renderer's target as a pixman image for this frame, null when its
+  // format is not one pixman composites into here.
+  pixman_image_t* TargetImage();
+  // A sprite composited into the target with pixman (any rotation, mirroring or
+  // scale, colour); false when it must go through SDL.
+  bool Composite(const DrawCommand& c, const Sprite& s, const Vector2 (&w)[4]);
+  // An upright solid quad filled into the target; false when SDL must draw it.
+  bool FillSolid(const DrawCommand& c, const Vector2 (&w)[4]);
+  // Runs what SDL has queued, so that compositing lands on top of it.
+  void SyncSdl();
 
   SDL_Renderer* renderer_;
   bool premultiplied_ = false;
@@ -89,6 +112,11 @@ class SdlDraw {
   SDL_Texture* batchTexture_ = nullptr;
   bool batchOpaque_ = false;
   SDL_Texture* copyRun_ = nullptr;  // the texture of the rectangle copies just made
+  SDL_Surface* target_ = nullptr;
+  pixman_image_t* targetImage_ = nullptr;
+  SDL_Rect clipRect_{};     // the current clip in window pixels
+  bool sdlQueued_ = false;  // SDL holds drawing not yet run
+  int compositeRun_ = -1;   // the page of the sprites just composited
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int currentClip_ = -2;
