@@ -1,8 +1,9 @@
 #pragma once
 // Turns a DrawList into SDL_RenderGeometry calls: sprite pages become textures
 // (re-uploaded when a page's version changes), consecutive quads sharing a texture and
-// a clip rectangle go out in one call, and text is laid out from a glyph atlas.
-// Internal to the SDL back end.
+// a clip rectangle go out in one call, and text is laid out from a glyph atlas. The
+// software renderer instead composites into its target with pixman. Internal to the
+// SDL back end.
 #include <SDL.h>
 #include <pixman.h>
 
