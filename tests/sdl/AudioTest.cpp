@@ -223,3 +223,35 @@ TEST(SdlAudio, DiskDriverRecordsConvertedClipsAtTheirVolumes) {
 }
 
 }  // namespace
+
+// Once closing has begun nothing reaches the device: a clip played after it is not in
+// what the device wrote, and every call returns at once while the device drains.
+TEST(SdlAudio, NothingPlaysOnceTheDeviceCloses) {
+  auto path = std::filesystem::temp_directory_path() / ("holdline_close_" + std::to_string(::getpid()) + ".raw");
+  {
+    EnvVar driver("SDL_AUDIODRIVER", "disk");
+    EnvVar file("SDL_DISKAUDIOFILE", path.string());
+    engine::SdlAudio audio;
+    ASSERT_TRUE(audio.open()) << audio.error();
+    engine::AudioClip before = Tone(44100, 0.2f, 4000), after = Tone(44100, 0.5f, 20000);
+    audio.PlayTrack(1, before, true, 1.0f);
+    Wait(200);
+    audio.CloseInBackground();
+    EXPECT_FALSE(audio.open());
+    audio.PlayOneShot(2, after, 1.0f);
+    audio.PlayTrack(1, after, true, 1.0f);
+    audio.SetVolume(1, 1.0f);
+    audio.StopTrack(1);
+    audio.CloseInBackground();  // a second time changes nothing
+    Wait(300);
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  std::vector<int16_t> pcm(bytes.size() / 2);
+  std::memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
+  int peak = 0;
+  for (int16_t v : pcm) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  EXPECT_GT(peak, 3000) << "the track played before";
+  EXPECT_LT(peak, 6000) << "the loud clip played after closing began";
+}
