@@ -177,7 +177,10 @@ int main(int argc, char** argv) {
     // A run that stops by itself or draws off screen may go without a display; a
     // player's run would play unseen until killed.
     cfg.requireWindow = opt.frames < 0;
-    cfg.onDisplay = [&res] { StartPreparingGameResources(res); };
+    cfg.onDisplay = [&res, &cfg] {
+      art::SetPaintScale(SdlPlatform::ArtScaleFor(cfg));  // a 1280 x 720 window gets pages painted at 2/3
+      StartPreparingGameResources(res);
+    };
     auto p = std::make_unique<SdlPlatform>(cfg);
     if (!p->ok() && p->error().rfind(SdlConfig::kNoDisplay, 0) == 0)
       return Fail(p->error() + "; use --headless, --offscreen or --frames N to run without one", 1);

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 
+#include "engine/sdl/Viewport.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -190,7 +192,7 @@ struct SdlPlatform::Impl {
   void Render(const DrawList& list, int w, int h) {
     draw->Draw(list, w, h);
     const auto& s = draw->stats();
-    stats = {s.geometryCalls, s.quads, s.glyphsRendered, s.textureUploads, s.atlasResets};
+    stats = {s.geometryCalls, s.quads, s.glyphsRendered, s.textureUploads, s.atlasResets, s.copies};
     const double now = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (drawn.frames++ == 0) drawn.firstSeconds = now;
     drawn.lastSeconds = now;
@@ -343,6 +345,17 @@ void SdlPlatform::SetFullscreen(bool on) {
     m.fullscreen = on;
   else
     Log::Info(std::string("sdl: fullscreen switch failed: ") + SDL_GetError());
+}
+
+float SdlPlatform::ArtScaleFor(const SdlConfig& cfg) {
+  int w = cfg.width, h = cfg.height;
+  SDL_DisplayMode desktop;
+  if (cfg.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    w = desktop.w;
+    h = desktop.h;
+  }
+  const float scale = Viewport::Fit(w, h).scale;
+  return scale > 0 ? std::min(scale, 1.0f) : 1.0f;
 }
 
 void SdlPlatform::WindowSize(int& width, int& height) {

@@ -70,6 +70,10 @@ class SdlPlatform : public Platform {
   bool offscreen() const;
   // The SDL renderer in use ("opengl", "software", ...).
   std::string rendererName() const;
+  // Window pixels per reference pixel (1920 x 1080) of the window cfg makes (the
+  // desktop's size when fullscreen), at most 1: the scale to paint art at. Needs the
+  // video subsystem (SdlConfig::onDisplay runs then).
+  static float ArtScaleFor(const SdlConfig& cfg);
   // False when no font could be loaded (text then draws nothing; the log says why).
   bool hasFont() const;
 
@@ -106,11 +110,12 @@ class SdlPlatform : public Platform {
 
   // Counts from the last frame actually drawn.
   struct FrameStats {
-    int geometryCalls = 0;  // SDL_RenderGeometry calls (batches)
+    int geometryCalls = 0;  // batches: SDL_RenderGeometry calls and runs of rectangle copies
     int quads = 0;
     int glyphsRendered = 0;  // glyph cache misses
     int textureUploads = 0;
     int atlasResets = 0;  // the glyph atlas filled up and was emptied
+    int copies = 0;       // quads drawn as rectangle copies (software renderer)
   };
   FrameStats lastFrameStats() const;
   uint64_t presented() const;
