@@ -154,14 +154,46 @@ void SdlDraw::Flush() {
   SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
   ++stats_.geometryCalls;
+  copyRun_ = nullptr;
   vertices_.clear();
   indices_.clear();
+}
+
+void SdlDraw::CopyRect(int page, Vector2 topLeft, Vector2 bottomRight, float px0, float py0, float px1, float py1,
+                       SDL_Color c, bool opaque) {
+  // Whole window pixels, as the quads get (no gaps between neighbours).
+  const int x0 = Round(topLeft.x), y0 = Round(topLeft.y);
+  const SDL_Rect to{x0, y0, Round(bottomRight.x) - x0, Round(bottomRight.y) - y0};
+  if (to.w <= 0 || to.h <= 0) return;
+  const PageTexture& t = pages_[static_cast<size_t>(page)];
+  SDL_Texture* texture = t.texture;
+  SDL_Rect from{Round(px0), Round(py0), Round(px1) - Round(px0), Round(py1) - Round(py0)};
+  // Art painted at the window's scale lands within a pixel of its own size: a plain
+  // copy then, not a stretch.
+  if (std::abs(from.w - to.w) <= 1 && from.x + to.w <= t.width) from.w = to.w;
+  if (std::abs(from.h - to.h) <= 1 && from.y + to.h <= t.height) from.h = to.h;
+  if (from.w <= 0 || from.h <= 0) return;
+  Flush();  // what was batched before goes first
+  if (copyRun_ != texture) {  // a run of copies from one texture counts as one batch
+    ++stats_.geometryCalls;
+    copyRun_ = texture;
+  }
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : blend_);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_RenderCopy(renderer_, texture, &from, &to);
+  // Batched quads carry their colour in their corners.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  ++stats_.quads;
+  ++stats_.copies;
 }
 
 void SdlDraw::SetClip(int clip, const DrawList& list) {
   if (clip < 0 || static_cast<size_t>(clip) >= list.clips.size()) clip = -1;
   if (clip == currentClip_) return;
   Flush();
+  copyRun_ = nullptr;
   currentClip_ = clip;
   SDL_Rect r = viewportRect_;
   if (clip >= 0) {
@@ -191,6 +223,7 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
   if (viewportRect_.w > 0 && viewportRect_.h > 0) SDL_RenderFillRect(renderer_, &viewportRect_);
 
   batchTexture_ = nullptr;
+  copyRun_ = nullptr;
   currentClip_ = -2;
   for (const DrawCommand& c : list.commands) {
     SetClip(c.clip, list);
@@ -205,12 +238,14 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
     SDL_Texture* tex = s->page < 0 ? nullptr : TextureForPage(s->page);
     if (s->page >= 0 && !tex) continue;
     float u0 = 0.5f, v0 = 0.5f, u1 = 0.5f, v1 = 0.5f;
+    float scale = 1;  // page pixels per sprite pixel
     if (s->page >= 0) {
       const PageTexture& t = pages_[static_cast<size_t>(s->page)];
-      u0 = c.u0 / t.width;
-      u1 = c.u1 / t.width;
-      v0 = c.v0 / t.height;
-      v1 = c.v1 / t.height;
+      scale = SpriteAtlas::Page(s->page).scale;
+      u0 = c.u0 * scale / t.width;
+      u1 = c.u1 * scale / t.width;
+      v0 = c.v0 * scale / t.height;
+      v1 = c.v1 * scale / t.height;
     }
     // An opaque picture in an opaque colour needs no blending (the software renderer
     // then copies instead of blending every pixel).
@@ -225,6 +260,11 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
     // The software renderer samples large rotated textured triangles from the wrong
     // place (its fixed-point steps overflow); cut such quads into small tiles.
     const bool upright = w[0].y == w[1].y && w[1].x == w[2].x;
+    if (software_ && tex && upright && w[1].x > w[0].x && w[0].y > w[3].y && c.u1 > c.u0 && c.v1 > c.v0) {
+      CopyRect(s->page, w[3], w[1], c.u0 * scale, c.v0 * scale, c.u1 * scale, c.v1 * scale, col,
+               s->opaque && c.color.a >= 1);
+      continue;
+    }
     const float edge = std::max(Vector2::Distance(w[0], w[1]), Vector2::Distance(w[1], w[2]));
     if (software_ && tex && !upright && edge > kSoftwareTile) {
       const int n = static_cast<int>(std::ceil(edge / kSoftwareTile));

@@ -47,11 +47,12 @@ class SdlDraw {
   SDL_Color VertexColor(const Color& c) const;
 
   struct Stats {
-    int geometryCalls = 0;
+    int geometryCalls = 0;  // batches: geometry calls and runs of copies from one texture
     int quads = 0;
     int glyphsRendered = 0;  // glyph cache misses this frame
     int textureUploads = 0;
     int atlasResets = 0;  // the glyph atlas was full and emptied
+    int copies = 0;       // upright quads copied as rectangles (software renderer)
   };
   const Stats& stats() const { return stats_; }
   Stats& mutableStats() { return stats_; }
@@ -66,6 +67,12 @@ class SdlDraw {
     bool released = false;  // the page's pixels were freed after this upload
   };
   SDL_Texture* TextureForPage(int page);
+  // An upright, unmirrored quad of a page as one rectangle copy, from page pixels
+  // (px0, py0)-(px1, py1) to window pixels topLeft-bottomRight: the software renderer
+  // copies rows where its triangles would be rasterised, and copies without stretching
+  // when the sizes agree within a pixel.
+  void CopyRect(int page, Vector2 topLeft, Vector2 bottomRight, float px0, float py0, float px1, float py1, SDL_Color c,
+                bool opaque);
   void SetClip(int clip, const DrawList& list);
 
   SDL_Renderer* renderer_;
@@ -81,6 +88,7 @@ class SdlDraw {
 
   SDL_Texture* batchTexture_ = nullptr;
   bool batchOpaque_ = false;
+  SDL_Texture* copyRun_ = nullptr;  // the texture of the rectangle copies just made
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int currentClip_ = -2;

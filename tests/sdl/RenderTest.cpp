@@ -239,3 +239,55 @@ TEST_F(SdlRender, ScreenshotIsThePresentedFrameAsPng) {
 }
 
 }  // namespace
+
+// Pages painted for a smaller window hold fewer pixels than their sprites' sizes: a
+// sprite still shows all of its own pixels and none of its neighbour's, copied pixel
+// for pixel where the window shows it at the page's size, stretched or mirrored
+// elsewhere.
+TEST_F(SdlRender, APagePaintedAtASmallerScaleShowsEachSpriteWhole) {
+  auto p = Open();  // virtual pixels x 2/3
+  // 64 x 32 page pixels at half scale: a 64 x 64 sprite of four colours, then a yellow one.
+  const int page = engine::SpriteAtlas::AddPage(64, 32, 0.5f);
+  auto& pg = engine::SpriteAtlas::Page(page);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x)
+      pg.pixels[static_cast<size_t>(y) * 64 + x] =
+          x >= 32 ? 0xFFFFFF00u : y < 16 ? (x < 16 ? 0xFFFF0000u : 0xFF0000FFu) : (x < 16 ? 0xFF00FF00u : 0xFFFFFFFFu);
+  ++pg.version;
+  engine::Sprite s;
+  s.name = "quarters";
+  s.page = page;
+  s.w = s.h = 64;
+  s.opaque = true;
+  const engine::Sprite* quarters = engine::SpriteAtlas::AddSprite(s);
+  s.name = "yellow";
+  s.x = 64;
+  engine::SpriteAtlas::AddSprite(s);
+
+  struct Case {
+    const char* name;
+    float x0, x1;  // virtual pixels; the rows are 0 ... 48 * k
+    float k;       // window pixels per page pixel
+    bool mirrored;
+  } cases[] = {{"copied", 0, 48, 1, false}, {"stretched", 300, 396, 2, false}, {"mirrored", 600, 696, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    list.background = kBgColor;
+    DrawCommand q = Quad(c.x0, 0, c.x1, 48 * c.k, Color::White(), quarters);
+    if (c.mirrored) std::swap(q.u0, q.u1);
+    list.commands = {q};
+    const Frame f = Draw(*p, list);
+    const int left = static_cast<int>(c.x0 * 2 / 3), side = static_cast<int>(32 * c.k), half = side / 2;
+    const Rgb red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0}, white{255, 255, 255};
+    const Rgb topLeft = c.mirrored ? blue : red, topRight = c.mirrored ? red : blue;
+    const Rgb bottomLeft = c.mirrored ? white : green, bottomRight = c.mirrored ? green : white;
+    // Mirrored quads are rasterised: their edges may blend a pixel.
+    const int edge = c.mirrored ? 1 : 0;
+    EXPECT_EQ(0, f.CountUnlike(left + edge, edge, left + half - edge, half - edge, topLeft));
+    EXPECT_EQ(0, f.CountUnlike(left + half + edge, edge, left + side - edge, half - edge, topRight));
+    EXPECT_EQ(0, f.CountUnlike(left + edge, half + edge, left + half - edge, side - edge, bottomLeft));
+    EXPECT_EQ(0, f.CountUnlike(left + half + edge, half + edge, left + side - edge, side - edge, bottomRight));
+    EXPECT_EQ(0, f.CountUnlike(left + side + 1, 0, 1280, 720, kBg)) << "nothing of the yellow neighbour";
+  }
+}
