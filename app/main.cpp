@@ -273,6 +273,9 @@ int main(int argc, char** argv) {
     else
       StartAtMenu(world);
     rc = runner.Run(ro);
+    // Nothing plays from here on: the device drains and closes beside the rest of
+    // leaving.
+    if (sdl) sdl->CloseAudioInBackground();
     world.beforeSceneBuild = nullptr;
     if (battle.active()) KeepBattle(battle);
     if (run.active() && !Files::WriteAtomic(opt.record, run.Text(), &error)) rc = Fail("--record: " + error, 1);

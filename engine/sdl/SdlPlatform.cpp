@@ -273,10 +273,12 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
 
 SdlPlatform::~SdlPlatform() {
   Impl& m = *impl_;
-  m.audio.reset();
+  // The window goes first: a device closing (SdlAudio::CloseInBackground) may take a
+  // while yet, and SDL's subsystems are let go only once it is done.
   m.draw.reset();
   if (m.renderer) SDL_DestroyRenderer(m.renderer);
   if (m.window) SDL_DestroyWindow(m.window);
+  m.audio.reset();
   if (m.surface) SDL_FreeSurface(m.surface);
   if (m.video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   for (auto& [id, pad] : m.pads) SDL_GameControllerClose(pad);
@@ -301,6 +303,9 @@ double SdlPlatform::DrawnStats::FramesPerSecond() const {
   return frames > 1 && span > 0 ? static_cast<double>(frames - 1) / span : 0;
 }
 SdlAudio* SdlPlatform::sdlAudio() { return impl_->audio.get(); }
+void SdlPlatform::CloseAudioInBackground() {
+  if (impl_->audio) impl_->audio->CloseInBackground();
+}
 
 AudioOut& SdlPlatform::Audio() {
   if (impl_->audio) return *impl_->audio;

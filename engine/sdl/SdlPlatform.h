@@ -104,6 +104,9 @@ class SdlPlatform : public Platform {
   // The SDL_mixer output (silent if its device did not open), or null when
   // config.audio is false.
   SdlAudio* sdlAudio();
+  // Sound stops for good; the device closes on a thread of its own while the program
+  // goes on leaving (SdlAudio::CloseInBackground).
+  void CloseAudioInBackground();
 
   // Counts from the last frame actually drawn.
   struct FrameStats {
