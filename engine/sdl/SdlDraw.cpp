@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/sdl/Compositor.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlText.h"
 
@@ -32,6 +34,10 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& fontPath) : renderer
   if (probe) SDL_DestroyTexture(probe);
   blend_ = premultiplied_ ? pre : SDL_BLENDMODE_BLEND;
   text_ = std::make_unique<SdlText>(renderer_, premultiplied_, blend_);
+  // Bands of the frame composited side by side, leaving a core for the game.
+  if (software_)
+    compositor_ =
+        std::make_unique<Compositor>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
   if (!text_->Open(fontPath)) {
     std::string first = text_->error();
     // A wrong font setting should not cost the game all its text.
@@ -43,7 +49,6 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& fontPath) : renderer
 }
 
 SdlDraw::~SdlDraw() {
-  if (targetImage_) pixman_image_unref(targetImage_);
   text_.reset();
   for (auto& p : pages_)
     if (p.texture) SDL_DestroyTexture(p.texture);
@@ -194,31 +199,44 @@ void SdlDraw::CopyRect(int page, Vector2 topLeft, Vector2 bottomRight, float px0
   ++stats_.copies;
 }
 
-pixman_image_t* SdlDraw::TargetImage() {
+SDL_Surface* SdlDraw::TargetSurface() {
   SDL_Surface* surface = target_;
   if (!surface) {
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     surface = window ? SDL_GetWindowSurface(window) : nullptr;
   }
   if (!surface || !surface->pixels || SDL_MUSTLOCK(surface)) return nullptr;
-  pixman_format_code_t format;
-  switch (surface->format->format) {
-    case SDL_PIXELFORMAT_ARGB8888: format = PIXMAN_a8r8g8b8; break;
-    case SDL_PIXELFORMAT_RGB888: format = PIXMAN_x8r8g8b8; break;
-    default: return nullptr;
-  }
-  return pixman_image_create_bits(format, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels),
-                                  surface->pitch);
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
+}
+
+void SdlDraw::RunComposites() {
+  if (!surface_ || !compositor_->pending()) return;
+  compositor_->Run(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch,
+                   surface_->format->format == SDL_PIXELFORMAT_ARGB8888);
 }
 
 void SdlDraw::SyncSdl() {
   Flush();
-  if (sdlQueued_) SDL_RenderFlush(renderer_);
+  if (!sdlQueued_) return;
+  RunComposites();  // what was composited before it goes first
+  SDL_RenderFlush(renderer_);
   sdlQueued_ = false;
 }
 
+namespace {
+Compositor::Ink InkOf(const Color& c) {
+  auto channel = [](float v) { return static_cast<uint16_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f); };
+  const float a = std::clamp(c.a, 0.0f, 1.0f);
+  return {channel(c.r * a), channel(c.g * a), channel(c.b * a), channel(a)};
+}
+}  // namespace
+
 bool SdlDraw::Composite(const DrawCommand& c, const Sprite& s, const Vector2 (&w)[4]) {
   AtlasPage& page = SpriteAtlas::Page(s.page);
+  // A page read now may find the cache damaged and have every page painted again:
+  // what is kept to composite reads the pages as they are.
+  if (page.pixels.empty()) RunComposites();
   if (page.width <= 0 || page.height <= 0 || !page.EnsurePixels()) return true;  // nothing to show yet
   const float k = page.scale;
   // The page pixels the command shows, whole pixels around it.
@@ -271,43 +289,12 @@ bool SdlDraw::Composite(const DrawCommand& c, const Sprite& s, const Vector2 (&w
   if (rx1 <= rx0 || ry1 <= ry0) return true;
 
   SyncSdl();  // on top of what SDL drew before
-  pixman_image_t* src =
-      pixman_image_create_bits(PIXMAN_a8r8g8b8, ix1 - ix0, iy1 - iy0,
-                               page.pixels.data() + static_cast<size_t>(iy0) * page.width + ix0, page.width * 4);
-  if (!src) return true;
-  pixman_image_set_transform(src, &back);
-  pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
-  auto channel = [](float v) { return static_cast<uint16_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f); };
-  const float a = std::clamp(c.color.a, 0.0f, 1.0f);
-  const int cw = rx1 - rx0, ch = ry1 - ry0;
-  if (c.color.r >= 1 && c.color.g >= 1 && c.color.b >= 1) {
-    // White: the picture over what is there, faded by the colour's alpha; an opaque
-    // one copied in place.
-    pixman_image_t* mask = nullptr;
-    if (a < 1) {
-      const pixman_color_t fade{0, 0, 0, channel(a)};
-      mask = pixman_image_create_solid_fill(&fade);
-    }
-    const bool cover = copy && s.opaque && a >= 1 && rx0 >= Round(static_cast<float>(ox)) &&
-                       ry0 >= Round(static_cast<float>(oy)) && rx1 <= Round(static_cast<float>(ox)) + ix1 - ix0 &&
-                       ry1 <= Round(static_cast<float>(oy)) + iy1 - iy0;
-    pixman_image_composite32(cover ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src, mask, targetImage_, rx0, ry0, 0, 0, rx0, ry0,
-                             cw, ch);
-    if (mask) pixman_image_unref(mask);
-  } else {
-    // Tinted: what is there shrinks by the faded picture's alpha, then the picture
-    // times the colour is added, each channel by its own factor.
-    const pixman_color_t fade{0, 0, 0, channel(a)};
-    const pixman_color_t tint{channel(c.color.r * a), channel(c.color.g * a), channel(c.color.b * a), channel(a)};
-    pixman_image_t* faded = pixman_image_create_solid_fill(&fade);
-    pixman_image_t* tinted = pixman_image_create_solid_fill(&tint);
-    pixman_image_set_component_alpha(tinted, 1);
-    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, src, faded, targetImage_, rx0, ry0, 0, 0, rx0, ry0, cw, ch);
-    pixman_image_composite32(PIXMAN_OP_ADD, src, tinted, targetImage_, rx0, ry0, 0, 0, rx0, ry0, cw, ch);
-    pixman_image_unref(tinted);
-    pixman_image_unref(faded);
-  }
-  pixman_image_unref(src);
+  const bool cover = copy && s.opaque && rx0 >= Round(static_cast<float>(ox)) && ry0 >= Round(static_cast<float>(oy)) &&
+                     rx1 <= Round(static_cast<float>(ox)) + ix1 - ix0 &&
+                     ry1 <= Round(static_cast<float>(oy)) + iy1 - iy0;
+  if (!page.pixels.empty() && page.pixels.data() != nullptr)
+    compositor_->Picture(page.pixels.data() + static_cast<size_t>(iy0) * page.width + ix0, page.width * 4, ix1 - ix0,
+                         iy1 - iy0, back, {rx0, ry0, rx1, ry1}, InkOf(c.color), cover);
   if (compositeRun_ != s.page) {  // a run from one page counts as one batch
     ++stats_.geometryCalls;
     compositeRun_ = s.page;
@@ -325,18 +312,7 @@ void SdlDraw::CompositeCoverage(const uint8_t* coverage, int stride, int sx, int
   const int x1 = std::min(dx + w, clipRect_.x + clipRect_.w), y1 = std::min(dy + h, clipRect_.y + clipRect_.h);
   if (x1 <= x0 || y1 <= y0 || c.a <= 0) return;
   SyncSdl();
-  auto channel = [](float v) { return static_cast<uint16_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f); };
-  const float a = std::clamp(c.a, 0.0f, 1.0f);
-  const pixman_color_t color{channel(c.r * a), channel(c.g * a), channel(c.b * a), channel(a)};
-  pixman_image_t* ink = pixman_image_create_solid_fill(&color);
-  // pixman only reads the bits; it takes them as writable.
-  pixman_image_t* mask = pixman_image_create_bits(
-      PIXMAN_a8, w, h,
-      reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(coverage + static_cast<size_t>(sy) * stride + sx)), stride);
-  if (mask && ink)
-    pixman_image_composite32(PIXMAN_OP_OVER, ink, mask, targetImage_, 0, 0, x0 - dx, y0 - dy, x0, y0, x1 - x0, y1 - y0);
-  if (mask) pixman_image_unref(mask);
-  if (ink) pixman_image_unref(ink);
+  compositor_->Coverage(coverage + static_cast<size_t>(sy) * stride + sx, stride, dx, dy, {x0, y0, x1, y1}, InkOf(c));
   if (compositeRun_ != -3 - glyphPage) {  // a run from one glyph page counts as one batch
     ++stats_.geometryCalls;
     compositeRun_ = -3 - glyphPage;
@@ -354,12 +330,7 @@ bool SdlDraw::FillSolid(const DrawCommand& c, const Vector2 (&w)[4]) {
   const int y1 = std::min(Round(std::max(w[0].y, w[3].y)), clipRect_.y + clipRect_.h);
   if (x1 <= x0 || y1 <= y0) return true;
   SyncSdl();
-  auto channel = [](float v) { return static_cast<uint16_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f); };
-  const float a = std::clamp(c.color.a, 0.0f, 1.0f);
-  const pixman_color_t color{channel(c.color.r * a), channel(c.color.g * a), channel(c.color.b * a), channel(a)};
-  const pixman_rectangle16_t r{static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<uint16_t>(x1 - x0),
-                               static_cast<uint16_t>(y1 - y0)};
-  pixman_image_fill_rectangles(a >= 1 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, targetImage_, &color, 1, &r);
+  compositor_->Fill({x0, y0, x1, y1}, InkOf(c.color));
   if (compositeRun_ != -2) {  // solid fills count as a batch of their own
     ++stats_.geometryCalls;
     compositeRun_ = -2;
@@ -410,8 +381,7 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
   compositeRun_ = -1;
   sdlQueued_ = true;  // the clear
   currentClip_ = -2;
-  if (targetImage_) pixman_image_unref(targetImage_);
-  targetImage_ = software_ ? TargetImage() : nullptr;
+  surface_ = software_ ? TargetSurface() : nullptr;
   for (const DrawCommand& c : list.commands) {
     SetClip(c.clip, list);
     if (clipEmpty_) continue;
@@ -421,7 +391,7 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
     }
     if (c.color.a <= 0) continue;
     const Sprite* s = c.sprite ? c.sprite : SpriteAtlas::White();
-    if (targetImage_) {
+    if (surface_) {
       Vector2 w[4];
       for (int k = 0; k < 4; ++k) w[k] = {viewport_.ToWindowX(c.p[k].x), viewport_.ToWindowY(c.p[k].y)};
       if (s->page >= 0 ? Composite(c, *s, w) : FillSolid(c, w)) continue;
@@ -496,6 +466,7 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
     ++stats_.quads;
   }
   Flush();
+  RunComposites();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -5,7 +5,6 @@
 // software renderer instead composites into its target with pixman. Internal to the
 // SDL back end.
 #include <SDL.h>
-#include <pixman.h>
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +17,7 @@
 namespace engine {
 
 class SdlText;
+class Compositor;
 
 class SdlDraw {
  public:
@@ -45,7 +45,9 @@ class SdlDraw {
   const std::string& fontError() const;
 
   // The software renderer composites straight into its target this frame.
-  bool compositing() const { return targetImage_ != nullptr; }
+  bool compositing() const { return surface_ != nullptr; }
+  // Runs the compositing kept so far (before a glyph page is written over).
+  void RunComposites();
   // Used by the text layout while compositing: colour c through w x h coverage bytes
   // at (sx, sy) of a glyph page (stride bytes a row) onto window pixel (dx, dy).
   void CompositeCoverage(const uint8_t* coverage, int stride, int sx, int sy, int w, int h, int dx, int dy,
@@ -88,9 +90,9 @@ class SdlDraw {
   void CopyRect(int page, Vector2 topLeft, Vector2 bottomRight, float px0, float py0, float px1, float py1, SDL_Color c,
                 bool opaque);
   void SetClip(int clip, const DrawList& list);
-  // The software renderer's target as a pixman image for this frame, null when its
-  // format is not one pixman composites into here.
-  pixman_image_t* TargetImage();
+  // The software renderer's target for this frame, null when its format is not one
+  // compositing draws into.
+  SDL_Surface* TargetSurface();
   // A sprite composited into the target with pixman (any rotation, mirroring or
   // scale, colour); false when it must go through SDL.
   bool Composite(const DrawCommand& c, const Sprite& s, const Vector2 (&w)[4]);
@@ -114,7 +116,8 @@ class SdlDraw {
   bool batchOpaque_ = false;
   SDL_Texture* copyRun_ = nullptr;  // the texture of the rectangle copies just made
   SDL_Surface* target_ = nullptr;
-  pixman_image_t* targetImage_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // what compositing draws into this frame
+  std::unique_ptr<Compositor> compositor_;
   SDL_Rect clipRect_{};     // the current clip in window pixels
   bool sdlQueued_ = false;  // SDL holds drawing not yet run
   int compositeRun_ = -1;   // the page of the sprites just composited

@@ -106,6 +106,7 @@ void SdlText::ResetAtlas() {
   // Quads already batched may point into the pages: send them before overwriting.
   if (out_) {
     out_->Flush();
+    out_->RunComposites();  // they may read the coverage about to be written over
     ++out_->mutableStats().atlasResets;
   }
   glyphs_.clear();
