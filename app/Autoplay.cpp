@@ -316,7 +316,7 @@ AutoplayResult PlayOnce(Platform& platform, const AutoplayOptions& o, uint64_t s
       const double now = platform.Seconds();
       const int steps = runner.Frame(now - last);
       last = now;
-      if (steps == 0) runner.WaitForNextStep();
+      if (steps == 0) runner.WaitForNextStep(platform.Seconds() - now);
     }
     if (!o.screenshotPath.empty() && !shot && TheUiManager::Instance &&
         (TheUiManager::Instance->isShowing(PopupId::reward) || TheUiManager::Instance->isShowing(PopupId::gameover))) {

@@ -15,13 +15,37 @@
 #include "shell/Scenes.h"
 #include "shell/TheUiManager.h"
 
-bool PrepareGameResources(const ResourceOptions& o, std::string& error) {
-  // Sounds are synthesized on a second core while the art is painted: start-up waits
+namespace {
+
+std::thread g_preparing;
+
+// Art and sounds: pure computation on their own state, so it may run beside anything
+// but the rest of PrepareGameResources.
+void PrepareArtAndSounds(const ResourceOptions& o) {
+  // Sounds are synthesized on other cores while the art is painted: start-up waits
   // for the slower of the two instead of both.
   std::thread sounds([synth = o.synthesizeSound] { PrepareGameSounds(synth); });
   art::PrepareArt(o.paintArt);
   art::PrepareCharacterArt(o.paintArt);
   sounds.join();
+}
+
+}  // namespace
+
+void StartPreparingGameResources(const ResourceOptions& o) {
+  if (g_preparing.joinable()) return;
+  g_preparing = std::thread([o] { PrepareArtAndSounds(o); });
+}
+
+bool FinishPreparingGameResources() {
+  if (!g_preparing.joinable()) return false;
+  g_preparing.join();
+  return true;
+}
+
+bool PrepareGameResources(const ResourceOptions& o, std::string& error) {
+  FinishPreparingGameResources();
+  PrepareArtAndSounds(o);  // nothing left to do when begun with the same options
   RegisterGameSounds(o.synthesizeSound);
   if (!o.contentLoaded && !LoadContent(ContentDir(o.contentDir), error)) return false;
   RegisterBattlePrefabs(GameContent::Current().TOTAL_LEVEL_IN_GAME);

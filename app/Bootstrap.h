@@ -15,6 +15,12 @@ struct ResourceOptions {
 // Once per process: art, sounds, content (validated) and every template. False with
 // one line naming the bad content file, entry and field.
 bool PrepareGameResources(const ResourceOptions& options, std::string& error);
+// The art and the sounds of PrepareGameResources begun on a thread of their own, so
+// that the window opens meanwhile; PrepareGameResources then waits for them. A
+// program that leaves before it calls FinishPreparingGameResources (false when
+// nothing was begun).
+void StartPreparingGameResources(const ResourceOptions& options);
+bool FinishPreparingGameResources();
 
 // Once per world: the scenes and the persistent managers (UI, audio, player data).
 // mode is "", "release" or "debug".

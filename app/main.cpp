@@ -144,7 +144,22 @@ int main(int argc, char** argv) {
   // Chinese unless the player chose otherwise, whatever the system's locale says.
   Language::Use(opt.lang.empty() ? Settings::Language() : opt.lang);
 
-  // The back end first, so art can be painted only when something will be drawn.
+  // Art is painted only when something will be drawn; with a display, on other
+  // threads while the window opens.
+  art::LoadPagesWhenDrawn(true);
+  art::WriteArtCacheInBackground(true);
+  struct WaitForArtCache {
+    ~WaitForArtCache() { art::FinishArtCache(); }
+  } waitForArtCache;  // before anything static goes
+  ResourceOptions res;
+  res.paintArt = !opt.headless;
+  res.synthesizeSound = !opt.headless && !opt.mute;
+  res.contentDir = opt.contentDir;
+  res.contentLoaded = true;
+  struct WaitForResources {
+    ~WaitForResources() { FinishPreparingGameResources(); }
+  } waitForResources;  // a start that fails leaves no thread behind
+
   std::unique_ptr<Platform> platform;
   SdlPlatform* sdl = nullptr;
   if (opt.headless) {
@@ -162,6 +177,10 @@ int main(int argc, char** argv) {
     // A run that stops by itself or draws off screen may go without a display; a
     // player's run would play unseen until killed.
     cfg.requireWindow = opt.frames < 0;
+    cfg.onDisplay = [&res, &cfg] {
+      art::SetPaintScale(SdlPlatform::ArtScaleFor(cfg));  // a 1280 x 720 window gets pages painted at 2/3
+      StartPreparingGameResources(res);
+    };
     auto p = std::make_unique<SdlPlatform>(cfg);
     if (!p->ok() && p->error().rfind(SdlConfig::kNoDisplay, 0) == 0)
       return Fail(p->error() + "; use --headless, --offscreen or --frames N to run without one", 1);
@@ -171,16 +190,6 @@ int main(int argc, char** argv) {
     platform = std::move(p);
   }
 
-  art::LoadPagesWhenDrawn(true);
-  art::WriteArtCacheInBackground(true);
-  struct WaitForArtCache {
-    ~WaitForArtCache() { art::FinishArtCache(); }
-  } waitForArtCache;  // before anything static goes
-  ResourceOptions res;
-  res.paintArt = !opt.headless;
-  res.synthesizeSound = !opt.headless && !opt.mute;
-  res.contentDir = opt.contentDir;
-  res.contentLoaded = true;
   if (!PrepareGameResources(res, error)) return Fail(error);
 
   if (opt.autoplay) {
@@ -264,6 +273,9 @@ int main(int argc, char** argv) {
     else
       StartAtMenu(world);
     rc = runner.Run(ro);
+    // Nothing plays from here on: the device drains and closes beside the rest of
+    // leaving.
+    if (sdl) sdl->CloseAudioInBackground();
     world.beforeSceneBuild = nullptr;
     if (battle.active()) KeepBattle(battle);
     if (run.active() && !Files::WriteAtomic(opt.record, run.Text(), &error)) rc = Fail("--record: " + error, 1);

@@ -13,6 +13,15 @@ namespace art {
 // that an earlier headless call left empty).
 void PrepareArt(bool paint);
 
+// Page pixels per sprite pixel to paint at: the window's pixels per reference pixel
+// (1920 x 1080), so a smaller window gets pages as small as it shows them and copies
+// them pixel for pixel. Kept within 0.1 ... 1; 1 until set (tests, headless runs).
+// Sprite sizes, pivots, borders and trims stay in sprite pixels at any scale. Set
+// before PrepareArt; art registered at another scale is registered again on a
+// cleared atlas (sprites found before are gone).
+void SetPaintScale(float scale);
+float PaintScale();
+
 // With the atlas cache on disk, read each page when a back end first draws from it
 // (AtlasPage::fetch) instead of all of them at start-up: pages a run never shows
 // cost no memory. Set before PrepareArt; the game does, tests read pixels at once.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -30,10 +31,15 @@ namespace {
 constexpr int kPageSize = 4096;
 constexpr int kPageHeight = 2048;  // at most 32 MB a page
 constexpr int kPad = 2;            // transparent (or edge-extruded) ring around every sprite
+constexpr float kLeastScale = 0.1f;
 
 struct Placement {
-  int page = -1, x = 0, y = 0;  // the sprite's own rectangle, inside its padding
+  int page = -1, x = 0, y = 0;  // the sprite's own rectangle, inside its padding (page pixels)
+  int w = 0, h = 0;             // its size in page pixels
 };
+
+// Page pixels per sprite pixel of the next registration, and of the current one.
+float g_scale = 1;
 
 // Sprites drawn together share pages, and pages hold no sprite of another group: a
 // battle's own pictures fit one page, so drawing a battle rarely switches textures,
@@ -65,6 +71,7 @@ struct State {
   std::vector<engine::Sprite*> sprites;
   std::vector<Placement> placements;
   std::vector<int> pages;  // atlas page indices
+  float scale = 1;         // what the pages were packed for
   bool painted = false;
   ArtStats stats;
   // While painting: which painters are done, for painters that copy another sprite.
@@ -211,6 +218,7 @@ void Collect() {
 // logged and left without a page.
 void Pack() {
   State& s = S();
+  const float scale = s.scale;
   size_t n = s.painters.size();
   std::vector<size_t> order(n);
   std::iota(order.begin(), order.end(), 0);
@@ -230,7 +238,9 @@ void Pack() {
     const size_t idx = order[k];
     if (k > 0 && group[idx] != group[order[k - 1]]) groupFirstPage = lines.size();
     const Painter& p = s.painters[idx];
-    int w = p.width + 2 * kPad, h = p.height + 2 * kPad;
+    const int pw = engine::PagePixels(static_cast<float>(p.width), scale);
+    const int ph = engine::PagePixels(static_cast<float>(p.height), scale);
+    int w = pw + 2 * kPad, h = ph + 2 * kPad;
     if (w > kPageSize || h > kPageHeight) {
       engine::Log::Warning("art: sprite too large for a page: " + p.name);
       continue;
@@ -243,7 +253,7 @@ void Pack() {
       lines.emplace_back(kPageSize, kPageHeight);
       lines.back().Insert(w, h, x, y);
     }
-    s.placements[idx] = {static_cast<int>(page), x + kPad, y + kPad};
+    s.placements[idx] = {static_cast<int>(page), x + kPad, y + kPad, pw, ph};
   }
   // Pages are only as wide and as tall as their content.
   bool paint = engine::SpriteAtlas::PaintingEnabled();
@@ -251,7 +261,7 @@ void Pack() {
   s.pages.clear();
   for (const Skyline& l : lines) {
     int w = (l.UsedWidth() + 3) / 4 * 4, h = (l.UsedHeight() + 3) / 4 * 4;
-    s.pages.push_back(engine::SpriteAtlas::AddPage(std::max(w, 4), std::max(h, 4)));
+    s.pages.push_back(engine::SpriteAtlas::AddPage(std::max(w, 4), std::max(h, 4), scale));
   }
   engine::SpriteAtlas::SetPaintingEnabled(paint);
 }
@@ -265,8 +275,10 @@ void RegisterSprites() {
     engine::Sprite sp;
     sp.name = p.name;
     sp.page = pl.page >= 0 ? s.pages[static_cast<size_t>(pl.page)] : -1;
-    sp.x = static_cast<float>(pl.x);
-    sp.y = static_cast<float>(pl.y);
+    // Rectangles stay in sprite pixels whatever the scale: sizes, pivots, borders and
+    // trims mean the same to the game, and only the page holds more or fewer pixels.
+    sp.x = static_cast<float>(pl.x) / s.scale;
+    sp.y = static_cast<float>(pl.y) / s.scale;
     sp.w = static_cast<float>(p.width);
     sp.h = static_cast<float>(p.height);
     sp.pivotX = p.pivotX;
@@ -299,13 +311,14 @@ void Extrude(engine::AtlasPage& page, int x, int y, int w, int h) {
 void MeasureTrim(const engine::AtlasPage& page, const Placement& pl, const Painter& p, engine::Sprite& sprite) {
   const uint32_t* px = page.pixels.data();
   const size_t W = static_cast<size_t>(page.width);
-  int x0 = p.width, x1 = -1, y0 = p.height, y1 = -1;
-  for (int r = 0; r < p.height; ++r) {
+  const int width = pl.w, height = pl.h;
+  int x0 = width, x1 = -1, y0 = height, y1 = -1;
+  for (int r = 0; r < height; ++r) {
     const uint32_t* row = px + static_cast<size_t>(pl.y + r) * W + static_cast<size_t>(pl.x);
     int first = 0;
-    while (first < p.width && (row[first] >> 24) == 0) ++first;
-    if (first == p.width) continue;
-    int last = p.width - 1;
+    while (first < width && (row[first] >> 24) == 0) ++first;
+    if (first == width) continue;
+    int last = width - 1;
     while ((row[last] >> 24) == 0) --last;
     x0 = std::min(x0, first);
     x1 = std::max(x1, last);
@@ -313,19 +326,22 @@ void MeasureTrim(const engine::AtlasPage& page, const Placement& pl, const Paint
     y1 = r;
   }
   if (x1 < 0) return;  // nothing painted: drawn as it is
-  if (x0 == 0 && y0 == 0 && x1 == p.width - 1 && y1 == p.height - 1) {
+  if (x0 == 0 && y0 == 0 && x1 == width - 1 && y1 == height - 1) {
     bool opaque = true;
-    for (int r = 0; r < p.height && opaque; ++r) {
+    for (int r = 0; r < height && opaque; ++r) {
       const uint32_t* row = px + static_cast<size_t>(pl.y + r) * W + static_cast<size_t>(pl.x);
-      for (int c = 0; c < p.width && opaque; ++c) opaque = (row[c] >> 24) == 255;
+      for (int c = 0; c < width && opaque; ++c) opaque = (row[c] >> 24) == 255;
     }
     sprite.opaque = opaque;
   }
-  auto keep = [](int transparent) { return static_cast<float>(std::max(0, transparent - 1)); };
-  sprite.trim[0] = keep(x0);
-  sprite.trim[1] = keep(p.height - 1 - y1);
-  sprite.trim[2] = keep(p.width - 1 - x1);
-  sprite.trim[3] = keep(y0);
+  // Measured in page pixels, kept in sprite pixels.
+  const float fx = static_cast<float>(p.width) / static_cast<float>(width);
+  const float fy = static_cast<float>(p.height) / static_cast<float>(height);
+  auto keep = [](int transparent, float f) { return static_cast<float>(std::max(0, transparent - 1)) * f; };
+  sprite.trim[0] = keep(x0, fx);
+  sprite.trim[1] = keep(height - 1 - y1, fy);
+  sprite.trim[2] = keep(width - 1 - x1, fx);
+  sprite.trim[3] = keep(y0, fy);
 }
 
 void PaintOne(size_t i, double profileMs) {
@@ -335,21 +351,22 @@ void PaintOne(size_t i, double profileMs) {
   if (pl.page < 0 || !p.paint) return;
   engine::AtlasPage& page = engine::SpriteAtlas::Page(s.pages[static_cast<size_t>(pl.page)]);
   auto* origin = reinterpret_cast<unsigned char*>(page.pixels.data() + static_cast<size_t>(pl.y) * page.width + pl.x);
-  cairo_surface_t* surf =
-      cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, p.width, p.height, page.width * 4);
+  cairo_surface_t* surf = cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, pl.w, pl.h, page.width * 4);
   auto t0 = std::chrono::steady_clock::now();
   cairo_t* cr = cairo_create(surf);
+  // Painters draw in sprite pixels; the rectangle is filled exactly at any scale.
+  cairo_scale(cr, static_cast<double>(pl.w) / p.width, static_cast<double>(pl.h) / p.height);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   // A coarser curve tolerance halves the cost of outlined shapes and is invisible.
   cairo_set_tolerance(cr, 0.25);
   // Full-screen pictures are soft and large: coarser antialiasing costs a fifth less.
-  if (p.width * p.height >= 500000) cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+  if (pl.w * pl.h >= 500000) cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   p.paint(cr, p.width, p.height);
   cairo_destroy(cr);
   cairo_surface_flush(surf);
   cairo_surface_destroy(surf);
-  Extrude(page, pl.x, pl.y, p.width, p.height);
+  Extrude(page, pl.x, pl.y, pl.w, pl.h);
   MeasureTrim(page, pl, p, *s.sprites[i]);
   if (profileMs >= 0 && MsSince(t0) >= profileMs) {
     std::lock_guard<std::mutex> lock(s.logMutex);
@@ -399,8 +416,6 @@ void PaintAll() {
 
 // Bumped when the cache file's meaning changes without the program changing.
 constexpr int kCacheFormat = 2;
-constexpr float kScale = 1.0f;
-
 std::string CacheKey() {
   State& s = S();
   std::string layout;
@@ -408,7 +423,7 @@ std::string CacheKey() {
     layout += sp->name + " " + std::to_string(sp->page) + " " + std::to_string(sp->x) + " " + std::to_string(sp->y) +
               " " + std::to_string(sp->w) + " " + std::to_string(sp->h) + "\n";
   return "art " + std::to_string(kCacheFormat) + "; holdline " + engine::AppPaths::Version() + "; build " +
-         engine::AtlasCache::ProgramBuild() + "; scale " + std::to_string(kScale) + "; sprites " +
+         engine::AtlasCache::ProgramBuild() + "; scale " + std::to_string(s.scale) + "; sprites " +
          std::to_string(std::hash<std::string>{}(layout));
 }
 
@@ -446,7 +461,7 @@ bool LoadCached(std::string& path) {
   if (env && std::strcmp(env, "off") == 0) return false;
   const std::string folder = engine::AtlasCache::Folder();
   if (folder.empty()) return false;
-  path = engine::AtlasCache::FileFor(folder, kScale);
+  path = engine::AtlasCache::FileFor(folder, S().scale);
   std::string why;
   if (!g_pagesWhenDrawn) {
     if (engine::AtlasCache::Load(path, CacheKey(), CacheContents(), &why)) return true;
@@ -470,6 +485,9 @@ bool LoadCached(std::string& path) {
 }  // namespace
 
 void LoadPagesWhenDrawn(bool on) { g_pagesWhenDrawn = on; }
+
+void SetPaintScale(float scale) { g_scale = std::isfinite(scale) ? std::clamp(scale, kLeastScale, 1.0f) : 1.0f; }
+float PaintScale() { return g_scale; }
 void WriteArtCacheInBackground(bool on) { g_writeInBackground = on; }
 void FinishArtCache() {
   if (g_writer.joinable()) g_writer.join();
@@ -530,8 +548,13 @@ const std::vector<Painter>& Painters() { return S().painters; }
 
 void PrepareArt(bool paint) {
   State& s = S();
+  if (Registered() && s.scale != g_scale) {
+    FinishArtCache();  // it reads the pages about to go
+    engine::SpriteAtlas::Clear();
+  }
   if (!Registered()) {
     auto t0 = std::chrono::steady_clock::now();
+    s.scale = g_scale;
     Collect();
     Pack();
     RegisterSprites();

@@ -60,6 +60,8 @@ class Rig : public engine::Component {
   bool faded = true;
   // Two ids on one transform: Rest puts every bone back, in id order.
   bool sharedBones = false;
+  // The ids below 64 with `moved` set, so Rest visits only those bones.
+  uint64_t movedIds = ~uint64_t{0};
 
   void SetBone(int id, engine::Transform* t);
   void AddRenderer(engine::SpriteRenderer* r);
@@ -73,6 +75,12 @@ class Rig : public engine::Component {
   void Move(int id, float dx, float dy);
   void Scale(int id, float sx, float sy);
   void Fade(float a);
+
+ private:
+  void Mark(int id) {
+    bones[static_cast<size_t>(id)].moved = true;
+    if (id < 64) movedIds |= uint64_t{1} << id;
+  }
 };
 
 // The rig under an animated object (the object itself or a descendant).

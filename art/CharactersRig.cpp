@@ -1,5 +1,6 @@
 // Rigs of painted parts: the bone table clips pose, and the builder of part trees.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "art/CharactersKit.h"
@@ -18,6 +19,7 @@ void Rig::SetBone(int id, Transform* t) {
   for (size_t i = 0; i < bones.size(); ++i)
     if (bones[i].t == t && static_cast<int>(i) != id) sharedBones = true;
   bones[static_cast<size_t>(id)] = {t, t->localPosition, t->localRotation, t->localScale, true};
+  if (id < 64) movedIds |= uint64_t{1} << id;
 }
 
 void Rig::AddRenderer(SpriteRenderer* r) {
@@ -26,13 +28,25 @@ void Rig::AddRenderer(SpriteRenderer* r) {
 }
 
 void Rig::Rest() {
-  for (Bone& b : bones) {
-    if (!b.t || !(b.moved || sharedBones)) continue;
+  auto put = [](Bone& b) {
     b.t->localPosition = b.pos;
     b.t->localRotation = b.rot;
     b.t->localScale = b.scale;
     b.moved = false;
+  };
+  if (sharedBones || bones.size() > 64) {
+    for (Bone& b : bones)
+      if (b.t && (b.moved || sharedBones)) put(b);
+  } else {
+    // Ascending ids, as the full pass goes; a large rig's bones would be read whole
+    // for the few a clip moves.
+    const uint64_t ids = bones.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << bones.size()) - 1;
+    for (uint64_t m = movedIds & ids; m; m &= m - 1) {
+      Bone& b = bones[static_cast<size_t>(std::countr_zero(m))];
+      if (b.t && b.moved) put(b);
+    }
   }
+  movedIds = 0;
   if (faded) {
     for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->color.a = alpha[i];
     faded = false;
@@ -43,13 +57,13 @@ void Rig::Rest() {
 void Rig::Rot(int id, float degrees) {
   if (!Has(id)) return;
   Bone& b = bones[static_cast<size_t>(id)];
-  b.moved = true;
+  Mark(id);
   b.t->localRotation += degrees;
 }
 
 void Rig::Move(int id, float dx, float dy) {
   if (!Has(id)) return;
-  bones[static_cast<size_t>(id)].moved = true;
+  Mark(id);
   Vector3& p = bones[static_cast<size_t>(id)].t->localPosition;
   p.x += dx;
   p.y += dy;
@@ -57,7 +71,7 @@ void Rig::Move(int id, float dx, float dy) {
 
 void Rig::Scale(int id, float sx, float sy) {
   if (!Has(id)) return;
-  bones[static_cast<size_t>(id)].moved = true;
+  Mark(id);
   Vector3& s = bones[static_cast<size_t>(id)].t->localScale;
   s.x *= sx;
   s.y *= sy;

@@ -6,6 +6,7 @@
 
 #include "engine/Sprite.h"
 
+#include "art/Art.h"
 #include "art/Painter.h"
 
 namespace art {
@@ -232,10 +233,14 @@ void DrawCached(cairo_t* cr, const std::string& key, int w, int h, const PaintFn
   // Painters run on several threads; the first to need a picture paints it for all.
   static std::mutex mutex;
   std::unique_lock<std::mutex> lock(mutex);
+  // Painted at the pass's scale, so that drawn at its own size it is still a copy.
+  const float k = PaintScale();
+  const int pw = engine::PagePixels(static_cast<float>(w), k), ph = engine::PagePixels(static_cast<float>(h), k);
   cairo_surface_t*& pic = Pictures()[key];
   if (!pic) {
-    pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     cairo_t* pc = cairo_create(pic);
+    cairo_scale(pc, static_cast<double>(pw) / w, static_cast<double>(ph) / h);
     cairo_set_tolerance(pc, 0.25);
     cairo_set_line_cap(pc, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(pc, CAIRO_LINE_JOIN_ROUND);
@@ -247,11 +252,11 @@ void DrawCached(cairo_t* cr, const std::string& key, int w, int h, const PaintFn
   lock.unlock();
   cairo_save(cr);
   cairo_translate(cr, x, y);
-  cairo_scale(cr, dw / w, dh / h);
+  cairo_scale(cr, dw / pw, dh / ph);
   cairo_set_source_surface(cr, shown, 0, 0);
   // Shown at its own size this is a plain copy; shrink by at most half for a clean result.
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_rectangle(cr, 0, 0, pw, ph);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -267,14 +272,15 @@ void PaintSilhouette(cairo_t* cr, const char* source, Rgba c) {
   if (!s || s->page < 0) return;
   const engine::AtlasPage& page = engine::SpriteAtlas::Page(s->page);
   if (page.pixels.empty()) return;
+  const engine::PixelRect at = engine::PageRect(*s);
   cairo_surface_t* target = cairo_get_target(cr);
   cairo_surface_flush(target);
   unsigned char* data = cairo_image_surface_get_data(target);
-  int w = std::min(cairo_image_surface_get_width(target), static_cast<int>(s->w));
-  int h = std::min(cairo_image_surface_get_height(target), static_cast<int>(s->h));
+  int w = std::min(cairo_image_surface_get_width(target), at.w);
+  int h = std::min(cairo_image_surface_get_height(target), at.h);
   int stride = cairo_image_surface_get_stride(target);
   for (int y = 0; y < h; ++y) {
-    const uint32_t* src = page.pixels.data() + static_cast<size_t>(s->y + y) * page.width + static_cast<size_t>(s->x);
+    const uint32_t* src = page.pixels.data() + static_cast<size_t>(at.y + y) * page.width + static_cast<size_t>(at.x);
     auto* dst = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       double a = (src[x] >> 24) * c.a;
@@ -409,7 +415,7 @@ void Grain(cairo_t* cr, double amount, double cell, uint32_t seed) {
   if (!data) return;
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   int stride = cairo_image_surface_get_stride(s);
-  cell = std::max(cell, 1.0);
+  cell = std::max(cell * PaintScale(), 1.0);  // cells in sprite pixels, whatever the page holds
   // Noise is sampled on a coarse lattice per row and interpolated along it, which
   // keeps this cheap enough for full-screen backgrounds.
   double inv = 1.0 / cell;

@@ -802,15 +802,16 @@ void PaintGrayCopy(cairo_t* cr, const char* source, double darken) {
   if (!s || s->page < 0) return;
   const engine::AtlasPage& page = engine::SpriteAtlas::Page(s->page);
   if (page.pixels.empty()) return;
+  const engine::PixelRect at = engine::PageRect(*s);
   cairo_surface_t* target = cairo_get_target(cr);
   cairo_surface_flush(target);
   unsigned char* data = cairo_image_surface_get_data(target);
-  int w = std::min(cairo_image_surface_get_width(target), static_cast<int>(s->w));
-  int h = std::min(cairo_image_surface_get_height(target), static_cast<int>(s->h));
+  int w = std::min(cairo_image_surface_get_width(target), at.w);
+  int h = std::min(cairo_image_surface_get_height(target), at.h);
   int stride = cairo_image_surface_get_stride(target);
   double keep = 1 - darken;
   for (int y = 0; y < h; ++y) {
-    const uint32_t* src = page.pixels.data() + static_cast<size_t>(s->y + y) * page.width + static_cast<size_t>(s->x);
+    const uint32_t* src = page.pixels.data() + static_cast<size_t>(at.y + y) * page.width + static_cast<size_t>(at.x);
     auto* dst = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       uint32_t p = src[x];

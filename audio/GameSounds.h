@@ -31,9 +31,20 @@ const std::vector<std::string>& GameMusicNames();
 engine::AudioClip SynthesizeSound(TheSoundManager::SOUND sound);
 engine::AudioClip SynthesizeMusic(std::string_view name);  // empty clip for an unknown name
 
-// Wall-clock cost of the last synthesis done by RegisterGameSounds(true).
+// Every synthesized clip, effects in identifier order then the music loops: read from
+// the cache file at cachePath when it holds this build's sound, else rendered on a
+// few cores and written there ("" = no file). True when they came from the file.
+// RegisterGameSounds(true) does this with the file in the cache folder
+// (HOLDLINE_SOUND_CACHE=off: no file).
+bool LoadOrSynthesizeSounds(const std::string& cachePath, std::vector<engine::AudioClip>& clips);
+
+// The last LoadOrSynthesizeSounds: rendering time summed over its threads (zero
+// when read from the file) and its wall-clock time.
 struct SoundSynthesisTime {
   double effectsMs = 0;
   double musicMs = 0;
+  double wallMs = 0;
+  int threads = 0;
+  bool fromCache = false;
 };
 SoundSynthesisTime LastSoundSynthesisTime();

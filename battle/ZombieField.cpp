@@ -156,6 +156,11 @@ void ZombieField::Landing(TheEnumManager::WEAPON weapon, Vector2 at, float range
   const size_t base = found_.size();
   for (const auto& [order, z] : near_) found_.push_back(z);
   const size_t end = found_.size();
-  for (size_t k = base; k < end; ++k) found_[k]->HitBullet(weapon, at, range, damage);
+  for (size_t k = base; k < end; ++k) {
+    // Each hit reads the zombie and its centre's chain, all over the heap: ask ahead.
+    if (k + 8 < end) __builtin_prefetch(found_[k + 8]);
+    if (k + 4 < end && found_[k + 4]->_tranOfCenter) __builtin_prefetch(found_[k + 4]->_tranOfCenter);
+    found_[k]->HitBullet(weapon, at, range, damage);
+  }
   found_.resize(base);
 }

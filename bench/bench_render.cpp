@@ -13,11 +13,16 @@
 #include <string>
 
 #include "BusyBattle.h"
+#include "art/Art.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/Viewport.h"
 
 namespace {
 
+constexpr int kWidth = 1280, kHeight = 720;
 const bool kPaintArt = (testkit::PaintArtInTests() = std::getenv("DISPLAY") != nullptr);
+// Painted for the window's size, as the game paints it.
+const bool kScaled = (art::SetPaintScale(engine::Viewport::Fit(kWidth, kHeight).scale), true);
 
 benchkit::BusyBattle& Battle() {
   static auto* battle = new benchkit::BusyBattle();  // lives to the end: teardown is not measured
@@ -82,7 +87,6 @@ void BM_WindowFrame(benchmark::State& state) {
     return;
   }
   auto& battle = Battle();
-  constexpr int kWidth = 1280, kHeight = 720;
   engine::SdlConfig cfg;
   cfg.width = kWidth;
   cfg.height = kHeight;
@@ -103,7 +107,7 @@ void BM_WindowFrame(benchmark::State& state) {
     battle.game.world.CollectDraw(list);
     window.Present(list);
   }
-  double quads = 0, batches = 0, uploads = 0;
+  double quads = 0, batches = 0, uploads = 0, copies = 0, composited = 0;
   int64_t frames = 0;
   const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -116,6 +120,8 @@ void BM_WindowFrame(benchmark::State& state) {
     quads += s.quads;
     batches += s.geometryCalls;
     uploads += s.textureUploads;
+    copies += s.copies;
+    composited += s.composited;
     ++frames;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -127,6 +133,8 @@ void BM_WindowFrame(benchmark::State& state) {
   state.counters["sprites_per_frame"] = sprites;
   state.counters["batches_per_frame"] = batches / n;
   state.counters["uploads_per_frame"] = uploads / n;
+  state.counters["copies_per_frame"] = copies / n;
+  state.counters["composited_per_frame"] = composited / n;
   const double reference = TestSpriteFps(sprites, kWidth, kHeight);
   state.counters["testsprite2_fps"] = reference;
   state.counters["ratio"] = reference > 0 ? fps / reference : 0;

@@ -5,7 +5,10 @@
 //   BM_StartUpToFirstFrame     off screen, 1920 x 1080 (no display needed)
 //   BM_LeastSdlFrame           the reference: the least SDL program that shows a frame
 //   BM_StartUpWindowed/warm    a 1280 x 720 window, the painted atlas in the cache
-//   BM_StartUpWindowed/empty   the same with an empty cache: painted and written
+//   BM_StartUpWindowed/empty   the same with the game's cache folder empty: painted,
+//                              synthesized and written. The GL driver keeps its
+//                              compiled shaders under XDG_CACHE_HOME too; those stay,
+//                              as they do for the reference.
 // The windowed ones need a display (bench/render's xvfb-run line works here too).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -116,7 +119,7 @@ void BM_StartUpWindowed(benchmark::State& state) {
   const bool warm = state.range(0) == 1;
   const std::string data = tmp.path + "/data", cache = tmp.path + "/cache";
   const auto game = Game(data, {"--windowed", "1280x720"});
-  if (warm && RunOnce(game, cache) != 0) {
+  if (RunOnce(game, cache) != 0) {
     state.SkipWithError("the game did not start");
     return;
   }
@@ -125,7 +128,7 @@ void BM_StartUpWindowed(benchmark::State& state) {
       [&] {
         fs::remove_all(data);
         fs::create_directories(data);
-        if (!warm) fs::remove_all(cache);
+        if (!warm) fs::remove_all(cache + "/holdline");
       },
       [&] { return RunOnce(game, cache); });
   state.SetLabel(warm ? "warm cache" : "empty cache");

@@ -62,6 +62,12 @@ function(holdline_test name folder)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   # GoogleTest's headers are the larger part of every test file's compile.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-    "HOLDLINE_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Discovery flattens a list given in PROPERTIES, so only its first variable would
+  # arrive: the environment is set by a file that CTest reads after the test list.
+  set(env "HOLDLINE_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  list(APPEND env "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
+  set(envFile ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${envFile} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envFile})
 endfunction()

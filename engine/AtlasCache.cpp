@@ -11,26 +11,16 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/BinaryFile.h"
 #include "engine/Files.h"
 
 namespace engine::AtlasCache {
 namespace {
 
+using BinaryFile::Get;
+using BinaryFile::Put;
+
 constexpr char kMagic[8] = {'H', 'L', 'A', 'T', 'L', 'A', 'S', '1'};
-
-template <class T>
-void Put(std::string& out, T v) {
-  out.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-
-// Reads a value from the header text at `at`, moving on.
-template <class T>
-T Get(const std::string& in, size_t& at) {
-  T v{};
-  std::memcpy(&v, in.data() + at, sizeof v);
-  at += sizeof v;
-  return v;
-}
 
 size_t PageBytes(const AtlasPage& p) {
   return static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * sizeof(uint32_t);
@@ -67,13 +57,6 @@ bool ReadExactly(int fd, void* to, size_t bytes) {
   }
   return true;
 }
-
-struct Fd {
-  int fd;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 }  // namespace
 
@@ -199,22 +182,13 @@ bool Save(const std::string& path, const std::string& key, const Contents& conte
     }
     hashes.push_back(XXH3_64bits(p.pixels.data(), PageBytes(p)));
   }
-  const std::string body = HeaderBody(key, contents, hashes);
-  std::string header(kMagic, sizeof kMagic);
-  Put<uint64_t>(header, XXH3_64bits(body.data(), body.size()));
-  header += body;
-  std::vector<std::string_view> parts{header};
+  std::vector<std::string_view> data;
   for (int index : contents.pages) {
     const AtlasPage& p = SpriteAtlas::Page(index);
-    parts.emplace_back(reinterpret_cast<const char*>(p.pixels.data()), PageBytes(p));
+    data.emplace_back(reinterpret_cast<const char*>(p.pixels.data()), PageBytes(p));
   }
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  if (!folder.empty() && !Files::MakeDirs(folder)) {
-    if (error) *error = "cannot create " + folder;
-    return false;
-  }
-  Files::RemoveStaleTemps(path);
-  return Files::WriteAtomicParts(path, parts, false, error);
+  return BinaryFile::WriteCache(path, std::string_view(kMagic, sizeof kMagic), HeaderBody(key, contents, hashes), data,
+                                error);
 }
 
 }  // namespace engine::AtlasCache

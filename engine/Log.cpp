@@ -1,14 +1,17 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 bool g_enabled = true;
 bool g_recording = false;
 std::vector<std::string> g_lines;
+std::mutex g_emit;  // start-up logs from its worker threads too
 
 void Emit(const char* prefix, std::string_view line, bool force) {
+  std::lock_guard<std::mutex> lock(g_emit);
   if (g_recording) g_lines.emplace_back(line);
   if (!g_enabled && !force) return;
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());

@@ -101,7 +101,12 @@ void Physics2D::RunTriggers() {
   // collider's place is taken once, in the list's order.
   shapes_.clear();
   size_t triggers = 0;
-  for (Collider2D* c : world_.colliders) {
+  const auto& colliders = world_.colliders;
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    // Colliders and their objects lie all over the heap: ask for them ahead.
+    if (i + 16 < colliders.size()) __builtin_prefetch(colliders[i + 16]);
+    if (i + 8 < colliders.size()) __builtin_prefetch(colliders[i + 8]->gameObject());
+    Collider2D* c = colliders[i];
     if (!c->IsActiveAndEnabled()) continue;
     triggers += c->isTrigger;
     Shape s{c, c->AsCircle(), {}, {}, {}, 0};

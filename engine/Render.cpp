@@ -110,10 +110,23 @@ int ParticleBurst::AliveCount() const { return static_cast<int>(particles_.size(
 namespace {
 // Sorting moves small keys, not the commands: a command is over a hundred bytes.
 struct SortKey {
-  uint64_t rank;  // sorting order, then larger z first
-  uint64_t seq;   // the renderer's id: a stable order among equals
-  uint32_t index;
+  uint64_t rank;   // sorting order, then larger z first
+  uint64_t seq;    // the renderer's id: a stable order among equals
+  uint32_t index;  // collection order: a renderer's own commands in the order made
+  uint32_t hint;   // where it stood in the last list, kNoHint for none
 };
+constexpr uint32_t kNoHint = UINT32_MAX;
+
+bool Before(const SortKey& a, const SortKey& b) {
+  if (a.rank != b.rank) return a.rank < b.rank;
+  if (a.seq != b.seq) return a.seq < b.seq;
+  return a.index < b.index;
+}
+
+void PrefetchBytes(const void* p, size_t bytes) {
+  const char* c = static_cast<const char*>(p);
+  for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+}
 
 // Orders floats as unsigned integers do.
 uint32_t FloatRank(float f) {
@@ -128,24 +141,71 @@ uint64_t Rank(int order, float z) {
   return (static_cast<uint64_t>(o) << 32) | static_cast<uint64_t>(~FloatRank(z));
 }
 
+// Where each sprite renderer's quad stood in the last sorted list, by its place in
+// the world's list: most frames move few of them, so that order is nearly sorted.
+struct LastPlace {
+  const SpriteRenderer* renderer = nullptr;
+  uint32_t position = kNoHint;
+};
+
 struct Collector {
   std::vector<DrawCommand> commands;
   std::vector<SortKey> keys;
-  DrawCommand& Add(int order, float z, uint64_t seq) {
-    keys.push_back({Rank(order, z), seq, static_cast<uint32_t>(commands.size())});
-    return commands.emplace_back();
+  std::vector<uint32_t> spriteOf;  // per command: its renderer's place in the list, or kNoHint
+  std::vector<LastPlace> last;
+  const World* lastWorld = nullptr;
+  std::vector<SortKey> slots, hinted, rest, sorted;
+  DrawCommand& Add(int order, float z, uint64_t seq, uint32_t sprite = kNoHint, uint32_t hint = kNoHint) {
+    keys.push_back({Rank(order, z), seq, static_cast<uint32_t>(commands.size()), hint});
+    spriteOf.push_back(sprite);
+    static const DrawCommand kBlank{};
+    return commands.emplace_back(kBlank);  // a copy costs less than building one afresh
   }
   void Drop() {  // the last command added shows nothing
     commands.pop_back();
     keys.pop_back();
+    spriteOf.pop_back();
   }
+  void Sort();
 };
+
+// Sorts by the order of Before (a total order, so the result is the same whatever
+// order the keys come in): the keys with a hint are laid out in their last order
+// and put right by insertion, which costs little while few moved; the rest are sorted
+// apart and merged in. Insertion that runs long gives way to a full sort.
+void Collector::Sort() {
+  slots.assign(last.size() + 1, SortKey{0, 0, 0, kNoHint});
+  rest.clear();
+  for (const SortKey& k : keys) {
+    if (k.hint < last.size() && slots[k.hint].hint == kNoHint)
+      slots[k.hint] = k;
+    else
+      rest.push_back(k);
+  }
+  hinted.clear();
+  for (const SortKey& k : slots)
+    if (k.hint != kNoHint) hinted.push_back(k);
+  size_t moves = 0;
+  const size_t budget = 8 * hinted.size() + 64;
+  for (size_t i = 1; i < hinted.size() && moves <= budget; ++i) {
+    if (!Before(hinted[i], hinted[i - 1])) continue;
+    SortKey k = hinted[i];
+    size_t j = i;
+    for (; j > 0 && Before(k, hinted[j - 1]) && moves <= budget; --j, ++moves) hinted[j] = hinted[j - 1];
+    hinted[j] = k;
+  }
+  if (moves > budget) std::sort(hinted.begin(), hinted.end(), Before);
+  std::sort(rest.begin(), rest.end(), Before);
+  sorted.resize(hinted.size() + rest.size());
+  std::merge(hinted.begin(), hinted.end(), rest.begin(), rest.end(), sorted.begin(), Before);
+}
 
 Collector& Scratch() {
   static Collector s = [] {
     Collector c;
     c.commands.reserve(4096);
     c.keys.reserve(4096);
+    c.spriteOf.reserve(4096);
     return c;
   }();
   return s;
@@ -153,13 +213,11 @@ Collector& Scratch() {
 
 // A quad wholly outside the reference screen shows nothing: the window shows no more.
 bool OffScreen(const DrawCommand& c) {
-  float x0 = c.p[0].x, x1 = x0, y0 = c.p[0].y, y1 = y0;
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, c.p[i].x);
-    x1 = std::max(x1, c.p[i].x);
-    y0 = std::min(y0, c.p[i].y);
-    y1 = std::max(y1, c.p[i].y);
-  }
+  const Vector2* p = c.p;
+  const float x0 = std::min(std::min(std::min(p[0].x, p[1].x), p[2].x), p[3].x);
+  const float x1 = std::max(std::max(std::max(p[0].x, p[1].x), p[2].x), p[3].x);
+  const float y0 = std::min(std::min(std::min(p[0].y, p[1].y), p[2].y), p[3].y);
+  const float y1 = std::max(std::max(std::max(p[0].y, p[1].y), p[2].y), p[3].y);
   return x1 < 0 || y1 < 0 || x0 > World::kVirtualWidth || y0 > World::kVirtualHeight;
 }
 
@@ -222,15 +280,26 @@ void CollectWorldDraw(World& world, DrawList& out) {
   if (!cam) return;
   out.background = cam->backgroundColor;
   const View view(*cam);
+  const Transform::ReadOnlyPass pass;  // nothing moves while the list is taken
   Collector& items = Scratch();
   items.commands.clear();
   items.keys.clear();
-  for (SpriteRenderer* r : world.spriteRenderers) {
+  items.spriteOf.clear();
+  if (items.lastWorld != &world) items.last.clear();  // hints are about one world's list
+  items.lastWorld = &world;
+  const auto& sprites = world.spriteRenderers;
+  const uint32_t count = static_cast<uint32_t>(sprites.size());
+  for (uint32_t i = 0; i < count; ++i) {
+    // The renderers and their objects lie all over the heap: ask for them ahead.
+    if (i + 16 < count) PrefetchBytes(sprites[i + 16], sizeof(SpriteRenderer));
+    if (i + 8 < count) PrefetchBytes(sprites[i + 8]->gameObject(), 192);  // flags and transform
+    const SpriteRenderer* r = sprites[i];
     if (!r->sprite || !r->IsActiveAndEnabled() || r->color.a <= 0) continue;
     Affine2D m = r->transform()->WorldMatrix();
     const Sprite* s = r->sprite;
     float w = s->WorldWidth(), h = s->WorldHeight();
-    DrawCommand& c = items.Add(r->sortingOrder, m.tz, r->Id());
+    const uint32_t hint = i < items.last.size() && items.last[i].renderer == r ? items.last[i].position : kNoHint;
+    DrawCommand& c = items.Add(r->sortingOrder, m.tz, r->Id(), i, hint);
     c.sprite = s;
     c.color = r->color;
     c.objectId = r->gameObject()->Id();
@@ -299,10 +368,14 @@ void CollectWorldDraw(World& world, DrawList& out) {
     c.p[0] = {v.x - half, v.y - size};
     c.p[2] = {v.x + half, v.y + size};
   }
-  std::sort(items.keys.begin(), items.keys.end(),
-            [](const SortKey& a, const SortKey& b) { return a.rank != b.rank ? a.rank < b.rank : a.seq < b.seq; });
-  out.commands.reserve(out.commands.size() + items.keys.size());
-  for (const SortKey& k : items.keys) out.commands.push_back(items.commands[k.index]);
+  items.Sort();
+  out.commands.reserve(out.commands.size() + items.sorted.size());
+  items.last.assign(sprites.size(), LastPlace{});
+  for (uint32_t p = 0; p < items.sorted.size(); ++p) {
+    const uint32_t index = items.sorted[p].index;
+    out.commands.push_back(items.commands[index]);
+    if (const uint32_t i = items.spriteOf[index]; i != kNoHint) items.last[i] = {sprites[i], p};
+  }
 }
 
 void World::CollectDraw(DrawList& out) {

@@ -93,8 +93,8 @@ int Runner::Frame(double realSeconds) {
   return n;
 }
 
-void Runner::WaitForNextStep() const {
-  const double wait = (1 - owed_) / (TimeState::kStepsPerSecond * world_.time().StepsPerFrame());
+void Runner::WaitForNextStep(double spent) const {
+  const double wait = (1 - owed_) / (TimeState::kStepsPerSecond * world_.time().StepsPerFrame()) - spent;
   std::this_thread::sleep_for(std::chrono::duration<double>(std::clamp(wait, 0.0, TimeState::kStep)));
 }
 
@@ -127,7 +127,7 @@ int Runner::Run(const RunOptions& options) {
     const int steps = Frame(now - last);
     last = now;
     // No step was due: sleep until one is rather than spin on the same picture.
-    if (steps == 0) WaitForNextStep();
+    if (steps == 0) WaitForNextStep(platform_.Seconds() - now);
   }
   int rc = 0;
   if (!options.screenshotPath.empty()) {

@@ -37,8 +37,9 @@ class Runner {
   // One displayed frame after this much real time: runs the steps that time is worth
   // and answers how many; draws only when one ran.
   int Frame(double realSeconds);
-  // Sleeps until the next step is due (after a Frame that ran none).
-  void WaitForNextStep() const;
+  // Sleeps until the next step is due (after a Frame that ran none), less the seconds
+  // that Frame itself took (the first one draws without a step, uploading its pictures).
+  void WaitForNextStep(double spent = 0) const;
   // One displayed frame that runs its StepsPerFrame steps at once (tests, benchmarks).
   void Frame();
   // Timed input fed step by step (Run sets the one of its options).

@@ -54,10 +54,16 @@ bool AtlasPage::EnsurePixels() {
 void SpriteAtlas::SetPaintingEnabled(bool on) { g_paint = on; }
 bool SpriteAtlas::PaintingEnabled() { return g_paint; }
 
-int SpriteAtlas::AddPage(int width, int height) {
+PixelRect PageRect(const Sprite& s) {
+  const float k = s.page >= 0 && s.page < SpriteAtlas::PageCount() ? SpriteAtlas::Page(s.page).scale : 1;
+  return {static_cast<int>(s.x * k + 0.5f), static_cast<int>(s.y * k + 0.5f), PagePixels(s.w, k), PagePixels(s.h, k)};
+}
+
+int SpriteAtlas::AddPage(int width, int height, float scale) {
   AtlasPage p;
   p.width = width;
   p.height = height;
+  p.scale = scale;
   if (g_paint) p.pixels.Reset(static_cast<size_t>(width) * height);
   Pages().push_back(std::move(p));
   return static_cast<int>(Pages().size()) - 1;

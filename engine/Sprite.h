@@ -44,7 +44,10 @@ class PixelBuffer {
 };
 
 struct AtlasPage {
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // in page pixels
+  // Page pixels per sprite pixel: art painted for a smaller window holds fewer
+  // pixels than its sprites' own sizes say (sprite rectangles stay in sprite pixels).
+  float scale = 1;
   PixelBuffer pixels;    // empty when painting is off (headless)
   uint32_t version = 0;  // bumped when pixels change; back ends re-upload
   // Pixels kept elsewhere until a back end needs them (the atlas cache on disk):
@@ -77,12 +80,25 @@ struct Sprite {
   float WorldHeight() const { return h / pixelsPerUnit; }
 };
 
+// Sprite pixels to page pixels at a page's scale; a painted rectangle is at least one
+// pixel.
+inline int PagePixels(float spritePixels, float scale) {
+  const float v = spritePixels * scale + 0.5f;
+  return v < 1 ? 1 : static_cast<int>(v);
+}
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+// Where a sprite's pixels are in its page (the page's own pixels).
+PixelRect PageRect(const Sprite& sprite);
+
 class SpriteAtlas {
  public:
   // Painting can be turned off (headless runs); sprites then carry sizes only.
   static void SetPaintingEnabled(bool on);
   static bool PaintingEnabled();
-  static int AddPage(int width, int height);
+  // width x height page pixels, painted at scale (page pixels per sprite pixel).
+  static int AddPage(int width, int height, float scale = 1);
   static AtlasPage& Page(int index);
   static int PageCount();
   // Sprites keep their address for the whole run.

@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 uint64_t g_stamp = 0;
+uint64_t g_pass = 0;  // the read-only pass running, 0: none
+uint64_t g_passes = 0;
 
 bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
@@ -34,12 +36,31 @@ void Transform::RefreshLocal() const {
   localStamp_ = NextStamp();
 }
 
-Affine2D Transform::WorldMatrix() const {
-  uint64_t newest = 0;
-  for (const Transform* t = this; t; t = t->parent_) {
-    t->RefreshLocal();
-    newest = std::max(newest, t->localStamp_);
+Transform::ReadOnlyPass::ReadOnlyPass() : saved_(g_pass) {
+  if (!g_pass) g_pass = ++g_passes;  // nested: the outer one holds
+}
+Transform::ReadOnlyPass::~ReadOnlyPass() { g_pass = saved_; }
+
+uint64_t Transform::ChainStamp() const {
+  if (!g_pass) {
+    uint64_t newest = 0;
+    for (const Transform* t = this; t; t = t->parent_) {
+      t->RefreshLocal();
+      newest = std::max(newest, t->localStamp_);
+    }
+    return newest;
   }
+  if (checkedInPass_ == g_pass) return chainStamp_;
+  RefreshLocal();
+  uint64_t newest = localStamp_;
+  if (parent_) newest = std::max(newest, parent_->ChainStamp());
+  checkedInPass_ = g_pass;
+  chainStamp_ = newest;
+  return newest;
+}
+
+Affine2D Transform::WorldMatrix() const {
+  const uint64_t newest = ChainStamp();
   if (worldStamp_ != 0 && newest <= worldStamp_) return world_;
   // Outermost last, as a fresh walk multiplies.
   Affine2D m = local_;

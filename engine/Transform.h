@@ -42,6 +42,10 @@ class Transform {
   mutable uint64_t localStamp_ = 0;
   // The world matrix, right for every chain whose newest stamp is not newer.
   mutable uint64_t worldStamp_ = 0;  // 0: none kept
+  // Within a read-only pass (see ReadOnlyPass): the pass that last checked the chain
+  // up from here, and the newest stamp it found.
+  mutable uint64_t checkedInPass_ = 0;
+  mutable uint64_t chainStamp_ = 0;
   mutable Affine2D local_;
   mutable Affine2D world_;
 
@@ -63,6 +67,19 @@ class Transform {
   Vector3 TransformPoint(Vector3 local) const { return WorldMatrix().Apply(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return WorldMatrix().Inverse().Apply(world); }
 
+  // While one lives, no transform may change: each chain is checked once, so many
+  // reads under one parent cost one walk up (draw collection reads every part).
+  class ReadOnlyPass {
+   public:
+    ReadOnlyPass();
+    ~ReadOnlyPass();
+    ReadOnlyPass(const ReadOnlyPass&) = delete;
+    ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
+
+   private:
+    uint64_t saved_;
+  };
+
   Transform* parent() const { return parent_; }
   void SetParent(Transform* newParent, bool worldPositionStays = true);
   int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -81,6 +98,8 @@ class Transform {
   friend class World;
   // Rebuilds the local matrix if the fields moved since it was built.
   void RefreshLocal() const;
+  // Refreshes the local matrices from here to the root; the newest of their stamps.
+  uint64_t ChainStamp() const;
   // The chain above changed shape: kept world matrices below are stale.
   void Relinked();
   static uint64_t NextStamp();

@@ -465,6 +465,10 @@ void World::RunStarts() {
 void World::RunUpdates() {
   bool idle = false;
   for (size_t i = 0; i < updateList_.size(); ++i) {
+    // Components and their objects lie all over the heap: ask for them ahead (the
+    // list holds only live components, and is read afresh after every Update).
+    if (i + 16 < updateList_.size()) __builtin_prefetch(updateList_[i + 16]);
+    if (i + 8 < updateList_.size()) __builtin_prefetch(updateList_[i + 8]->owner_);
     Component* c = updateList_[i];
     if (!c->wantsUpdate_) {
       idle = true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -30,6 +31,7 @@ SdlAudio::SdlAudio() {
   }
   if (!open_) {
     Log::Info("audio: no sound device (" + error_ + "); running silent");
+    CloseInBackground();
     return;
   }
   Mix_AllocateChannels(channels_.channels());
@@ -40,12 +42,27 @@ SdlAudio::SdlAudio() {
 }
 
 SdlAudio::~SdlAudio() {
-  if (open_) {
+  if (closing_.joinable())
+    closing_.join();
+  else
+    Close(open_, ownsSubsystem_);
+}
+
+void SdlAudio::Close(bool device, bool subsystem) {
+  if (device) {
     Mix_HaltChannel(-1);
     ForgetClips();
     Mix_CloseAudio();
   }
-  if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::CloseInBackground() {
+  if (closing_.joinable() || (!open_ && !ownsSubsystem_)) return;
+  // Cleared here, so that every call from now on returns before touching the mixer.
+  const bool device = std::exchange(open_, false);
+  const bool subsystem = std::exchange(ownsSubsystem_, false);
+  closing_ = std::thread([this, device, subsystem] { Close(device, subsystem); });
 }
 
 void SdlAudio::ForgetClips() {

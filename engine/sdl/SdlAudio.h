@@ -4,10 +4,13 @@
 // format and cached by its address (re-converted if its samples were replaced).
 //
 // When the device cannot be opened the object stays silent and every call is a no-op,
-// so the game runs the same without sound. SDL_AUDIODRIVER=disk with
+// so the game runs the same without sound; SDL's audio subsystem is then let go at once
+// on a thread of its own (its device-watching thread takes up to a tenth of a second
+// to end). SDL_AUDIODRIVER=disk with
 // SDL_DISKAUDIOFILE=<path> writes the mixed output to a file.
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -33,8 +36,9 @@ class SdlAudio : public AudioOut {
 
   bool open() const { return open_; }
   const std::string& error() const { return error_; }
-  // Drops every cached chunk (stopping what plays); clips may be freed afterwards.
-  void ForgetClips();
+  // Stops everything and closes the device on a thread of its own (SDL lets the
+  // device drain first): from now on every call is a no-op. The destructor waits for it.
+  void CloseInBackground();
   const AudioChannels& channels() const { return channels_; }
 
  private:
@@ -45,6 +49,9 @@ class SdlAudio : public AudioOut {
     int rate = 0;
     std::vector<uint8_t> pcm;  // device-format samples the chunk points into
   };
+  // Drops every cached chunk (stopping what plays).
+  void ForgetClips();
+  void Close(bool device, bool subsystem);
   Mix_Chunk* ChunkFor(const AudioClip& clip);
   float SourceVolume(uint64_t source) const;
 
@@ -56,6 +63,7 @@ class SdlAudio : public AudioOut {
   AudioChannels channels_;
   std::unordered_map<const AudioClip*, Cached> chunks_;
   std::unordered_map<uint64_t, float> sourceVolume_;
+  std::thread closing_;  // owns the device and chunks once started
 };
 
 }  // namespace engine

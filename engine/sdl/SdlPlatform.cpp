@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 
+#include "engine/sdl/Viewport.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -133,6 +135,7 @@ struct SdlPlatform::Impl {
       why = std::string("video driver '") + driver + "' shows nothing";
       return false;
     }
+    if (config.onDisplay) config.onDisplay();
     // Windowed first: fullscreen is switched on below, the way F11 does it.
     window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                               config.height, SDL_WINDOW_RESIZABLE);
@@ -189,7 +192,7 @@ struct SdlPlatform::Impl {
   void Render(const DrawList& list, int w, int h) {
     draw->Draw(list, w, h);
     const auto& s = draw->stats();
-    stats = {s.geometryCalls, s.quads, s.glyphsRendered, s.textureUploads, s.atlasResets};
+    stats = {s.geometryCalls, s.quads, s.glyphsRendered, s.textureUploads, s.atlasResets, s.copies, s.composited};
     const double now = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (drawn.frames++ == 0) drawn.firstSeconds = now;
     drawn.lastSeconds = now;
@@ -215,6 +218,9 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
   if (config.fontPath.empty()) config.fontPath = SdlConfig::DefaultFontPath();
   m.config = config;
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // The software renderer's window surface goes to the display as it is, not through
+  // a texture of another renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as fingers only
   SDL_SetHint(SDL_HINT_APP_NAME, config.title.c_str());
   m.frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -259,6 +265,7 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
 
   m.draw = std::make_unique<SdlDraw>(m.renderer, config.fontPath);
   m.draw->SetReleaseAtlasPixels(config.releaseAtlasPixels);
+  m.draw->SetTargetSurface(m.surface);
   if (config.audio) m.audio = std::make_unique<SdlAudio>();
   m.ok = true;
   if (windowed && config.fullscreen) SetFullscreen(true);
@@ -266,10 +273,12 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
 
 SdlPlatform::~SdlPlatform() {
   Impl& m = *impl_;
-  m.audio.reset();
+  // The window goes first: a device closing (SdlAudio::CloseInBackground) may take a
+  // while yet, and SDL's subsystems are let go only once it is done.
   m.draw.reset();
   if (m.renderer) SDL_DestroyRenderer(m.renderer);
   if (m.window) SDL_DestroyWindow(m.window);
+  m.audio.reset();
   if (m.surface) SDL_FreeSurface(m.surface);
   if (m.video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   for (auto& [id, pad] : m.pads) SDL_GameControllerClose(pad);
@@ -294,6 +303,9 @@ double SdlPlatform::DrawnStats::FramesPerSecond() const {
   return frames > 1 && span > 0 ? static_cast<double>(frames - 1) / span : 0;
 }
 SdlAudio* SdlPlatform::sdlAudio() { return impl_->audio.get(); }
+void SdlPlatform::CloseAudioInBackground() {
+  if (impl_->audio) impl_->audio->CloseInBackground();
+}
 
 AudioOut& SdlPlatform::Audio() {
   if (impl_->audio) return *impl_->audio;
@@ -337,6 +349,17 @@ void SdlPlatform::SetFullscreen(bool on) {
     m.fullscreen = on;
   else
     Log::Info(std::string("sdl: fullscreen switch failed: ") + SDL_GetError());
+}
+
+float SdlPlatform::ArtScaleFor(const SdlConfig& cfg) {
+  int w = cfg.width, h = cfg.height;
+  SDL_DisplayMode desktop;
+  if (cfg.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    w = desktop.w;
+    h = desktop.h;
+  }
+  const float scale = Viewport::Fit(w, h).scale;
+  return scale > 0 ? std::min(scale, 1.0f) : 1.0f;
 }
 
 void SdlPlatform::WindowSize(int& width, int& height) {

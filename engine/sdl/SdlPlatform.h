@@ -17,6 +17,7 @@
 // includes no SDL header, so any folder may use it.
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct SdlConfig {
   // own copy. Only for a program with one renderer that never repaints its pages (the
   // game); another renderer made later would find nothing to upload.
   bool releaseAtlasPixels = false;
+  // Called once the display answers, before the window and its renderer are made
+  // (the slow part): the caller may begin other start-up work then.
+  std::function<void()> onDisplay;
 
   static constexpr const char* kNoDisplay = "no display to open a window on";
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -66,6 +70,10 @@ class SdlPlatform : public Platform {
   bool offscreen() const;
   // The SDL renderer in use ("opengl", "software", ...).
   std::string rendererName() const;
+  // Window pixels per reference pixel (1920 x 1080) of the window cfg makes (the
+  // desktop's size when fullscreen), at most 1: the scale to paint art at. Needs the
+  // video subsystem (SdlConfig::onDisplay runs then).
+  static float ArtScaleFor(const SdlConfig& cfg);
   // False when no font could be loaded (text then draws nothing; the log says why).
   bool hasFont() const;
 
@@ -96,14 +104,19 @@ class SdlPlatform : public Platform {
   // The SDL_mixer output (silent if its device did not open), or null when
   // config.audio is false.
   SdlAudio* sdlAudio();
+  // Sound stops for good; the device closes on a thread of its own while the program
+  // goes on leaving (SdlAudio::CloseInBackground).
+  void CloseAudioInBackground();
 
   // Counts from the last frame actually drawn.
   struct FrameStats {
-    int geometryCalls = 0;  // SDL_RenderGeometry calls (batches)
+    int geometryCalls = 0;  // batches: SDL_RenderGeometry calls and runs of rectangle copies
     int quads = 0;
     int glyphsRendered = 0;  // glyph cache misses
     int textureUploads = 0;
     int atlasResets = 0;  // the glyph atlas filled up and was emptied
+    int copies = 0;       // quads drawn as rectangle copies (software renderer)
+    int composited = 0;   // sprites composited straight into the target (software renderer)
   };
   FrameStats lastFrameStats() const;
   uint64_t presented() const;

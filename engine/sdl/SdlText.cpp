@@ -41,12 +41,18 @@ SdlText::~SdlText() {
 bool SdlText::Open(const std::string& path) {
   if (!ttf_) return false;
   fontData_.clear();
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     error_ = "cannot open font " + path;
     return false;
   }
-  fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole file: a byte at a time through a stream iterator it took
+  // 15 ms of every start.
+  const std::streamoff size = in.tellg();
+  fontData_.resize(size > 0 ? static_cast<size_t>(size) : 0);
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(fontData_.data()), static_cast<std::streamsize>(fontData_.size())))
+    fontData_.clear();
   SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size()));
   TTF_Font* probe = rw ? TTF_OpenFontIndexRW(rw, 1, 16, 0) : nullptr;
   if (!probe) {
@@ -100,6 +106,7 @@ void SdlText::ResetAtlas() {
   // Quads already batched may point into the pages: send them before overwriting.
   if (out_) {
     out_->Flush();
+    out_->RunComposites();  // they may read the coverage about to be written over
     ++out_->mutableStats().atlasResets;
   }
   glyphs_.clear();
@@ -212,6 +219,14 @@ SdlText::Glyph SdlText::Render(Font& f, uint32_t cp, bool bold, int outline) {
     if (page >= 0) {
       SDL_Rect r{px, py, w, h};
       SDL_UpdateTexture(pages_[page].texture, &r, scratch_.data(), w * 4);
+      if (out_ && out_->compositing()) {
+        std::vector<uint8_t>& cover = pages_[page].alpha;
+        cover.resize(static_cast<size_t>(kPageSize) * kPageSize);
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x)
+            cover[static_cast<size_t>(py + y) * kPageSize + static_cast<size_t>(px + x)] =
+                static_cast<uint8_t>(alpha(x0 + x, y0 + y));
+      }
       g.page = static_cast<int16_t>(page);
       g.x = static_cast<uint16_t>(px);
       g.y = static_cast<uint16_t>(py);
@@ -294,8 +309,14 @@ void SdlText::Draw(SdlDraw& out, const DrawCommand& c, const Viewport& vp) {
         const Placed& p = placed_[k];
         const Glyph& g = pass == 0 ? p.outline : p.fill;
         if (g.page < 0) continue;
-        out.Use(pages_[g.page].texture);
         float gx = left + p.x + g.ox, gy = lineTop + g.oy;
+        const std::vector<uint8_t>& cover = pages_[g.page].alpha;
+        if (out.compositing() && !cover.empty()) {
+          out.CompositeCoverage(cover.data(), kPageSize, g.x, g.y, g.w, g.h, static_cast<int>(gx), static_cast<int>(gy),
+                                pass == 0 ? c.outline : c.color, g.page);
+          continue;
+        }
+        out.Use(pages_[g.page].texture);
         out.PushRect(gx, gy, gx + g.w, gy + g.h, g.x * inv, g.y * inv, (g.x + g.w) * inv, (g.y + g.h) * inv,
                      pass == 0 ? outlineColor : fillColor);
       }

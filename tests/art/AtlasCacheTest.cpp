@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/AtlasCache.h"
 #include "engine/Files.h"
 #include "engine/Sprite.h"
+#include "support/FileDamage.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ class AtlasCacheTest : public ::testing::Test {
     file = engine::AtlasCache::FileFor(engine::AtlasCache::Folder(), 1.0f);
   }
   void TearDown() override {
+    art::SetPaintScale(1);
     if (saved.empty())
       ::unsetenv("XDG_CACHE_HOME");
     else
@@ -84,39 +87,14 @@ TEST_F(AtlasCacheTest, AStartLoadsWhatTheFirstPaintedAndADamagedFileIsPaintedAga
   EXPECT_TRUE(Snapshot() == painted) << "the same pixels and trims as painting gives";
 
   const auto size = fs::file_size(file);
-  auto flip = [&](std::uintmax_t at) {
-    return [this, at] {
-      std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
-      f.seekg(static_cast<std::streamoff>(at));
-      char c = 0;
-      f.read(&c, 1);
-      f.seekp(static_cast<std::streamoff>(at));
-      c = static_cast<char>(c ^ 0x10);
-      f.write(&c, 1);
-    };
+  // Its own layout first: the last common one leaves a folder where the file was.
+  std::vector<test::FileDamage> cases = {
+      {"a pixel of the last page", [&] { test::FlipByte(file, size - 5); }},
+      {"a pixel of the first page", [&] { test::FlipByte(file, size / 3); }},
+      {"a trim", [&] { test::FlipByte(file, size - PixelBytes(painted) - 3); }},
   };
-  struct Case {
-    const char* name;
-    std::function<void()> damage;
-    bool rewritten = true;
-  } cases[] = {
-      {"a pixel of the last page", flip(size - 5)},
-      {"a pixel of the first page", flip(size / 3)},
-      {"the magic", flip(0)},
-      {"the header checksum", flip(9)},
-      {"a trim", flip(size - PixelBytes(painted) - 3)},
-      {"cut short", [&] { fs::resize_file(file, size - 1000); }},
-      {"one byte longer", [&] { std::ofstream(file, std::ios::app | std::ios::binary) << 'x'; }},
-      {"empty", [&] { fs::resize_file(file, 0); }},
-      {"not ours", [&] { ASSERT_TRUE(engine::Files::WriteAtomic(file, std::string(size, 'x'))); }},
-      {"a folder in its place",
-       [&] {
-         fs::remove(file);
-         fs::create_directories(fs::path(file) / "x");
-       },
-       false},
-  };
-  for (const Case& c : cases) {
+  for (test::FileDamage& d : test::CommonDamages(file, size)) cases.push_back(std::move(d));
+  for (const test::FileDamage& c : cases) {
     SCOPED_TRACE(c.name);
     c.damage();
     EXPECT_FALSE(Start()) << "a damaged file is not used";
@@ -166,6 +144,101 @@ TEST_F(AtlasCacheTest, AFileForOtherArtIsNotUsed) {
   EXPECT_NE(why.find("size"), std::string::npos) << why;
   EXPECT_FALSE(Start()) << "a file of another key is painted over";
   EXPECT_TRUE(Start());
+}
+
+// What the game sees of a sprite, which the scale it is painted at must not change.
+struct Geometry {
+  float w, h, pivotX, pivotY, pixelsPerUnit, worldWidth, worldHeight;
+  std::vector<float> border;
+  bool opaque;
+  bool operator==(const Geometry&) const = default;
+};
+
+struct Measured {
+  std::map<std::string, Geometry> sprites;
+  std::map<std::string, std::vector<float>> trims;
+  std::map<std::string, double> coverage;  // mean alpha of the painted rectangle, 0..1
+  double pagePixels = 0;
+};
+
+Measured Measure() {
+  Measured m;
+  for (int i = 0; i < SpriteAtlas::PageCount(); ++i)
+    m.pagePixels += static_cast<double>(SpriteAtlas::Page(i).width) * SpriteAtlas::Page(i).height;
+  SpriteAtlas::ForEachSprite(
+      [](const engine::Sprite& s, void* out) {
+        auto& m = *static_cast<Measured*>(out);
+        m.sprites[s.name] = {s.w,
+                             s.h,
+                             s.pivotX,
+                             s.pivotY,
+                             s.pixelsPerUnit,
+                             s.WorldWidth(),
+                             s.WorldHeight(),
+                             {std::begin(s.border), std::end(s.border)},
+                             s.opaque};
+        m.trims[s.name].assign(std::begin(s.trim), std::end(s.trim));
+        if (s.page < 0) return;
+        const engine::AtlasPage& page = SpriteAtlas::Page(s.page);
+        const engine::PixelRect r = engine::PageRect(s);
+        double sum = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+          for (int x = r.x; x < r.x + r.w; ++x) sum += page.pixels[static_cast<size_t>(y) * page.width + x] >> 24;
+        m.coverage[s.name] = sum / 255.0 / (static_cast<double>(r.w) * r.h);
+      },
+      &m);
+  return m;
+}
+
+// Art painted for a 1280 x 720 window: pages at 2/3 in each direction, every sprite
+// the same size to the game, painted whole into its smaller rectangle, and kept in a
+// cache file of its own beside the one of full-size art.
+TEST_F(AtlasCacheTest, ArtPaintedForASmallerWindowKeepsEverySpritesSizeInAFileOfItsOwn) {
+  ASSERT_FALSE(Start());
+  const Measured full = Measure();
+  const float scale = 1280.0f / 1920.0f;
+  art::SetPaintScale(scale);
+  const std::string small = engine::AtlasCache::FileFor(engine::AtlasCache::Folder(), scale);
+  ASSERT_NE(small, file);
+  EXPECT_FALSE(Start()) << "the full-size file is not art for this window";
+  EXPECT_TRUE(fs::exists(small));
+  const Measured painted = Measure();
+  EXPECT_TRUE(painted.sprites == full.sprites) << "sizes, pivots, borders and opacity as at full size";
+  EXPECT_LT(painted.pagePixels, full.pagePixels * 0.55) << "4/9 of the pixels, and the padding";
+  for (const auto& [name, trim] : painted.trims) {
+    SCOPED_TRACE(name);
+    // A page pixel is 1.5 sprite pixels; the trims are measured in page pixels.
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(trim[i], full.trims.at(name)[i], 3.0f);
+    const Geometry& g = full.sprites.at(name);
+    if (g.w * g.h >= 400) {
+      EXPECT_NEAR(painted.coverage.at(name), full.coverage.at(name), 0.05) << "painted whole, not cut or shrunk";
+    }
+  }
+  // Page rectangles inside their page and apart.
+  std::map<int, std::vector<std::pair<engine::PixelRect, std::string>>> byPage;
+  SpriteAtlas::ForEachSprite(
+      [](const engine::Sprite& s, void* out) {
+        if (s.page >= 0) (*static_cast<decltype(byPage)*>(out))[s.page].push_back({engine::PageRect(s), s.name});
+      },
+      &byPage);
+  for (const auto& [page, rects] : byPage) {
+    const engine::AtlasPage& p = SpriteAtlas::Page(page);
+    EXPECT_FLOAT_EQ(p.scale, scale);
+    for (size_t i = 0; i < rects.size(); ++i) {
+      const engine::PixelRect& a = rects[i].first;
+      EXPECT_TRUE(a.x >= 1 && a.y >= 1 && a.x + a.w < p.width && a.y + a.h < p.height) << rects[i].second;
+      for (size_t j = 0; j < i; ++j) {
+        const engine::PixelRect& b = rects[j].first;
+        EXPECT_TRUE(a.x + a.w < b.x || b.x + b.w < a.x || a.y + a.h < b.y || b.y + b.h < a.y)
+            << rects[i].second << " overlaps " << rects[j].second;
+      }
+    }
+  }
+  const Painted snapshot = Snapshot();
+  EXPECT_TRUE(Start()) << "this window's file";
+  EXPECT_TRUE(Snapshot() == snapshot);
+  art::SetPaintScale(1);
+  EXPECT_TRUE(Start()) << "the full-size file is still there";
 }
 
 }  // namespace

@@ -82,5 +82,6 @@ TEST(SoundDump, WriteEveryClip) {
   }
   RegisterGameSounds(true);
   const auto t = LastSoundSynthesisTime();
-  std::printf("RegisterGameSounds(true): effects %.1f ms, music %.1f ms\n", t.effectsMs, t.musicMs);
+  std::printf("RegisterGameSounds(true): %s in %.1f ms (effects %.1f ms, music %.1f ms on %d threads)\n",
+              t.fromCache ? "read" : "synthesized", t.wallMs, t.effectsMs, t.musicMs, t.threads);
 }

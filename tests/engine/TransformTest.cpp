@@ -3,6 +3,7 @@
 // up to the root answers, bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -42,6 +43,21 @@ bool SameBits(const Affine2D& a, const Affine2D& b) {
     return ::testing::AssertionFailure() << t->gameObject()->name << ": position " << p.x << "," << p.y << " fresh "
                                          << q.x << "," << q.y;
   return ::testing::AssertionSuccess();
+}
+
+// `count` objects, each under a random earlier one or (one in four) a root of its own.
+std::vector<Transform*> RandomForest(World& world, std::mt19937& rng, int count) {
+  std::uniform_real_distribution<float> value(-3.0f, 3.0f);
+  std::vector<Transform*> all;
+  for (int i = 0; i < count; ++i) {
+    Transform* parent = all.empty() || rng() % 4 == 0 ? nullptr : all[rng() % all.size()];
+    SceneObject* o = world.CreateObject("t" + std::to_string(i), parent);
+    o->transform.localPosition = {value(rng), value(rng), value(rng)};
+    o->transform.localRotation = value(rng) * 60;
+    o->transform.localScale = {value(rng), value(rng), 1};
+    all.push_back(&o->transform);
+  }
+  return all;
 }
 }  // namespace
 
@@ -106,15 +122,7 @@ TEST(TransformCache, RandomChangesToAForestNeverLeaveAStaleMatrix) {
   World world;
   std::mt19937 rng(12345);
   std::uniform_real_distribution<float> value(-3.0f, 3.0f);
-  std::vector<Transform*> all;
-  for (int i = 0; i < 40; ++i) {
-    Transform* parent = all.empty() || rng() % 4 == 0 ? nullptr : all[rng() % all.size()];
-    SceneObject* o = world.CreateObject("t" + std::to_string(i), parent);
-    o->transform.localPosition = {value(rng), value(rng), value(rng)};
-    o->transform.localRotation = value(rng) * 60;
-    o->transform.localScale = {value(rng), value(rng), 1};
-    all.push_back(&o->transform);
-  }
+  std::vector<Transform*> all = RandomForest(world, rng, 40);
   for (int round = 0; round < 2000; ++round) {
     Transform* t = all[rng() % all.size()];
     switch (rng() % 5) {
@@ -127,4 +135,31 @@ TEST(TransformCache, RandomChangesToAForestNeverLeaveAStaleMatrix) {
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(MatchesFreshWalk(all[rng() % all.size()])) << "round " << round;
   }
   for (Transform* t : all) EXPECT_TRUE(MatchesFreshWalk(t));
+}
+
+// Inside a read-only pass each chain is checked once; changes made between passes
+// still reach every reader, whichever order the pass reads parents and children in.
+TEST(TransformCache, ReadsInsideAReadOnlyPassMatchAFreshWalk) {
+  World world;
+  std::mt19937 rng(777);
+  std::uniform_real_distribution<float> value(-3.0f, 3.0f);
+  std::vector<Transform*> all = RandomForest(world, rng, 30);
+  for (int round = 0; round < 300; ++round) {
+    for (int k = 0; k < 3; ++k) {
+      Transform* t = all[rng() % all.size()];
+      switch (rng() % 4) {
+        case 0: t->localPosition.y = value(rng); break;
+        case 1: t->localRotation = value(rng) * 60; break;
+        case 2: t->localScale.x = value(rng); break;
+        case 3: t->SetParent(rng() % 3 == 0 ? nullptr : all[rng() % all.size()], rng() % 2 == 0); break;
+      }
+    }
+    std::vector<Transform*> order = all;
+    std::shuffle(order.begin(), order.end(), rng);
+    const Transform::ReadOnlyPass pass;
+    for (Transform* t : order) {
+      const Transform::ReadOnlyPass inner;  // a nested pass changes nothing
+      ASSERT_TRUE(MatchesFreshWalk(t)) << "round " << round;
+    }
+  }
 }

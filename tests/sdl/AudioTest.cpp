@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -186,15 +187,28 @@ std::vector<Burst> Bursts(const std::vector<int16_t>& pcm, int gap) {
   return out;
 }
 
-TEST(SdlAudio, DiskDriverRecordsConvertedClipsAtTheirVolumes) {
+// What the disk driver wrote while `play` drove a device of its own (closed after it).
+std::vector<int16_t> Recorded(const std::function<void(engine::SdlAudio&)>& play) {
   auto path = std::filesystem::temp_directory_path() / ("holdline_audio_" + std::to_string(::getpid()) + ".raw");
   {
     EnvVar driver("SDL_AUDIODRIVER", "disk");
     EnvVar file("SDL_DISKAUDIOFILE", path.string());
     engine::SdlAudio audio;
-    ASSERT_TRUE(audio.open()) << audio.error();
-    // Half the device rate: a clip converted at the wrong rate would change length.
-    engine::AudioClip tone = Tone(22050, 0.2f, 8000), longTone = Tone(22050, 2.0f, 8000);
+    EXPECT_TRUE(audio.open()) << audio.error();
+    if (audio.open()) play(audio);
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  std::vector<int16_t> pcm(bytes.size() / 2);
+  std::memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
+  return pcm;
+}
+
+TEST(SdlAudio, DiskDriverRecordsConvertedClipsAtTheirVolumes) {
+  // Half the device rate: a clip converted at the wrong rate would change length.
+  engine::AudioClip tone = Tone(22050, 0.2f, 8000), longTone = Tone(22050, 2.0f, 8000);
+  const std::vector<int16_t> pcm = Recorded([&](engine::SdlAudio& audio) {
     audio.PlayOneShot(1, tone, 1.0f);
     Wait(400);
     audio.PlayTrack(2, tone, false, 0.5f);
@@ -203,12 +217,7 @@ TEST(SdlAudio, DiskDriverRecordsConvertedClipsAtTheirVolumes) {
     Wait(250);
     audio.SetVolume(3, 0.0f);  // reaches the one-shot still playing
     Wait(300);
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::filesystem::remove(path);
-  std::vector<int16_t> pcm(bytes.size() / 2);
-  std::memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
+  });
   std::vector<Burst> bursts = Bursts(pcm, 2000);
   ASSERT_EQ(3u, bursts.size());
   const double clipFrames = 0.2 * 44100;
@@ -220,6 +229,28 @@ TEST(SdlAudio, DiskDriverRecordsConvertedClipsAtTheirVolumes) {
   // Silenced after about a quarter of a second, not left to run its two seconds.
   EXPECT_LT(bursts[2].frames, static_cast<size_t>(0.6 * 44100));
   EXPECT_GT(bursts[2].frames, static_cast<size_t>(0.1 * 44100));
+}
+
+// Once closing has begun nothing reaches the device: a clip played after it is not in
+// what the device wrote, and every call returns at once while the device drains.
+TEST(SdlAudio, NothingPlaysOnceTheDeviceCloses) {
+  engine::AudioClip before = Tone(44100, 0.2f, 4000), after = Tone(44100, 0.5f, 20000);
+  const std::vector<int16_t> pcm = Recorded([&](engine::SdlAudio& audio) {
+    audio.PlayTrack(1, before, true, 1.0f);
+    Wait(200);
+    audio.CloseInBackground();
+    EXPECT_FALSE(audio.open());
+    audio.PlayOneShot(2, after, 1.0f);
+    audio.PlayTrack(1, after, true, 1.0f);
+    audio.SetVolume(1, 1.0f);
+    audio.StopTrack(1);
+    audio.CloseInBackground();  // a second time changes nothing
+    Wait(300);
+  });
+  int peak = 0;
+  for (int16_t v : pcm) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  EXPECT_GT(peak, 3000) << "the track played before";
+  EXPECT_LT(peak, 6000) << "the loud clip played after closing began";
 }
 
 }  // namespace
