@@ -107,7 +107,7 @@ void BM_WindowFrame(benchmark::State& state) {
     battle.game.world.CollectDraw(list);
     window.Present(list);
   }
-  double quads = 0, batches = 0, uploads = 0, copies = 0;
+  double quads = 0, batches = 0, uploads = 0, copies = 0, composited = 0;
   int64_t frames = 0;
   const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -121,6 +121,7 @@ void BM_WindowFrame(benchmark::State& state) {
     batches += s.geometryCalls;
     uploads += s.textureUploads;
     copies += s.copies;
+    composited += s.composited;
     ++frames;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -133,6 +134,7 @@ void BM_WindowFrame(benchmark::State& state) {
   state.counters["batches_per_frame"] = batches / n;
   state.counters["uploads_per_frame"] = uploads / n;
   state.counters["copies_per_frame"] = copies / n;
+  state.counters["composited_per_frame"] = composited / n;
   const double reference = TestSpriteFps(sprites, kWidth, kHeight);
   state.counters["testsprite2_fps"] = reference;
   state.counters["ratio"] = reference > 0 ? fps / reference : 0;

@@ -2,7 +2,7 @@
 HOLDLINE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcairo2-dev libpugixml-dev libssl-dev nlohmann-json3-dev
+  libcairo2-dev libpixman-1-dev libpugixml-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei gettext
   libpng-dev libcli11-dev libxxhash-dev desktop-file-utils appstream python3
 )

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/sdl/Compositor.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlText.h"
 
@@ -32,6 +34,10 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& fontPath) : renderer
   if (probe) SDL_DestroyTexture(probe);
   blend_ = premultiplied_ ? pre : SDL_BLENDMODE_BLEND;
   text_ = std::make_unique<SdlText>(renderer_, premultiplied_, blend_);
+  // Bands of the frame composited side by side, leaving a core for the game.
+  if (software_)
+    compositor_ =
+        std::make_unique<Compositor>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
   if (!text_->Open(fontPath)) {
     std::string first = text_->error();
     // A wrong font setting should not cost the game all its text.
@@ -69,7 +75,7 @@ SDL_Texture* SdlDraw::TextureForPage(int index) {
               t.height == page.height;
   if (same) {
     // Pixels that were still in use at their upload go once they are not.
-    if (releasePixels_ && !t.released && t.texture && !page.pixels.empty() && !page.InUse()) {
+    if (releasePixels_ && !software_ && !t.released && t.texture && !page.pixels.empty() && !page.InUse()) {
       page.pixels.clear();
       t.pixels = nullptr;
       t.released = true;
@@ -121,7 +127,7 @@ SDL_Texture* SdlDraw::TextureForPage(int index) {
   SDL_UpdateTexture(t.texture, nullptr, src, page.width * 4);
   ++stats_.textureUploads;
   std::vector<uint32_t>().swap(convert_);  // as large as a page: not kept between uploads
-  if (releasePixels_ && !page.InUse()) {
+  if (releasePixels_ && !software_ && !page.InUse()) {
     page.pixels.clear();
     t.pixels = nullptr;
     t.released = true;
@@ -155,6 +161,8 @@ void SdlDraw::Flush() {
                      static_cast<int>(indices_.size()));
   ++stats_.geometryCalls;
   copyRun_ = nullptr;
+  compositeRun_ = -1;
+  sdlQueued_ = true;
   vertices_.clear();
   indices_.clear();
 }
@@ -173,7 +181,7 @@ void SdlDraw::CopyRect(int page, Vector2 topLeft, Vector2 bottomRight, float px0
   if (std::abs(from.w - to.w) <= 1 && from.x + to.w <= t.width) from.w = to.w;
   if (std::abs(from.h - to.h) <= 1 && from.y + to.h <= t.height) from.h = to.h;
   if (from.w <= 0 || from.h <= 0) return;
-  Flush();  // what was batched before goes first
+  Flush();                    // what was batched before goes first
   if (copyRun_ != texture) {  // a run of copies from one texture counts as one batch
     ++stats_.geometryCalls;
     copyRun_ = texture;
@@ -182,6 +190,8 @@ void SdlDraw::CopyRect(int page, Vector2 topLeft, Vector2 bottomRight, float px0
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_RenderCopy(renderer_, texture, &from, &to);
+  sdlQueued_ = true;
+  compositeRun_ = -1;
   // Batched quads carry their colour in their corners.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
@@ -189,11 +199,154 @@ void SdlDraw::CopyRect(int page, Vector2 topLeft, Vector2 bottomRight, float px0
   ++stats_.copies;
 }
 
+SDL_Surface* SdlDraw::TargetSurface() {
+  SDL_Surface* surface = target_;
+  if (!surface) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  }
+  if (!surface || !surface->pixels || SDL_MUSTLOCK(surface)) return nullptr;
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
+}
+
+void SdlDraw::RunComposites() {
+  if (!surface_ || !compositor_->pending()) return;
+  compositor_->Run(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch,
+                   surface_->format->format == SDL_PIXELFORMAT_ARGB8888);
+}
+
+void SdlDraw::SyncSdl() {
+  Flush();
+  if (!sdlQueued_) return;
+  RunComposites();  // what was composited before it goes first
+  SDL_RenderFlush(renderer_);
+  sdlQueued_ = false;
+}
+
+namespace {
+Compositor::Ink InkOf(const Color& c) {
+  auto channel = [](float v) { return static_cast<uint16_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f); };
+  const float a = std::clamp(c.a, 0.0f, 1.0f);
+  return {channel(c.r * a), channel(c.g * a), channel(c.b * a), channel(a)};
+}
+}  // namespace
+
+bool SdlDraw::Composite(const DrawCommand& c, const Sprite& s, const Vector2 (&w)[4]) {
+  AtlasPage& page = SpriteAtlas::Page(s.page);
+  // A page read now may find the cache damaged and have every page painted again:
+  // what is kept to composite reads the pages as they are.
+  if (page.pixels.empty()) RunComposites();
+  if (page.width <= 0 || page.height <= 0 || !page.EnsurePixels()) return true;  // nothing to show yet
+  const float k = page.scale;
+  // The page pixels the command shows, whole pixels around it.
+  const float pu0 = std::min(c.u0, c.u1) * k, pu1 = std::max(c.u0, c.u1) * k;
+  const float pv0 = std::min(c.v0, c.v1) * k, pv1 = std::max(c.v0, c.v1) * k;
+  const int ix0 = std::clamp(static_cast<int>(std::floor(pu0)), 0, page.width);
+  const int ix1 = std::clamp(static_cast<int>(std::ceil(pu1)), 0, page.width);
+  const int iy0 = std::clamp(static_cast<int>(std::floor(pv0)), 0, page.height);
+  const int iy1 = std::clamp(static_cast<int>(std::ceil(pv1)), 0, page.height);
+  if (ix1 <= ix0 || iy1 <= iy0 || c.u1 == c.u0 || c.v1 == c.v0) return true;
+  // Window pixels per page pixel along the page's rows (top-left to top-right corner,
+  // from u0 to u1) and columns (top-left to bottom-left, from v0 to v1).
+  const float du = (c.u1 - c.u0) * k, dv = (c.v1 - c.v0) * k;
+  const double ax = (w[2].x - w[3].x) / du, ay = (w[2].y - w[3].y) / du;
+  const double bx = (w[0].x - w[3].x) / dv, by = (w[0].y - w[3].y) / dv;
+  const double det = ax * by - bx * ay;
+  if (std::fabs(det) < 1e-9) return true;  // no area
+  // Page pixel (px, py) of the cut lands at window o + (px, py) in that basis.
+  const double ox = w[3].x + (ix0 - c.u0 * k) * ax + (iy0 - c.v0 * k) * bx;
+  const double oy = w[3].y + (ix0 - c.u0 * k) * ay + (iy0 - c.v0 * k) * by;
+  // Upright within a hundredth of a pixel per pixel and unscaled: a plain copy, page
+  // pixels onto whole window pixels (pixman then copies rows instead of sampling).
+  const bool copy =
+      std::fabs(ax - 1) < 1e-3 && std::fabs(by - 1) < 1e-3 && std::fabs(ay) < 1e-3 && std::fabs(bx) < 1e-3;
+  // pixman wants the way back: window to page pixel.
+  const double m00 = by / det, m01 = -bx / det, m10 = -ay / det, m11 = ax / det;
+  auto fixed = [](double v) { return static_cast<pixman_fixed_t>(std::lround(v * 65536.0)); };
+  pixman_transform_t back;
+  pixman_transform_init_identity(&back);
+  if (copy) {
+    back.matrix[0][2] = pixman_int_to_fixed(-Round(static_cast<float>(ox)));
+    back.matrix[1][2] = pixman_int_to_fixed(-Round(static_cast<float>(oy)));
+  } else {
+    back.matrix[0][0] = fixed(m00);
+    back.matrix[0][1] = fixed(m01);
+    back.matrix[0][2] = fixed(-(m00 * ox + m01 * oy));
+    back.matrix[1][0] = fixed(m10);
+    back.matrix[1][1] = fixed(m11);
+    back.matrix[1][2] = fixed(-(m10 * ox + m11 * oy));
+  }
+
+  // The window pixels the quad covers, within the clip.
+  float x0 = w[0].x, x1 = w[0].x, y0 = w[0].y, y1 = w[0].y;
+  for (const Vector2& v : w) {
+    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+    y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+  }
+  const int rx0 = std::max(Round(x0), clipRect_.x), ry0 = std::max(Round(y0), clipRect_.y);
+  const int rx1 = std::min(Round(x1), clipRect_.x + clipRect_.w), ry1 = std::min(Round(y1), clipRect_.y + clipRect_.h);
+  if (rx1 <= rx0 || ry1 <= ry0) return true;
+
+  SyncSdl();  // on top of what SDL drew before
+  const bool cover = copy && s.opaque && rx0 >= Round(static_cast<float>(ox)) && ry0 >= Round(static_cast<float>(oy)) &&
+                     rx1 <= Round(static_cast<float>(ox)) + ix1 - ix0 &&
+                     ry1 <= Round(static_cast<float>(oy)) + iy1 - iy0;
+  if (!page.pixels.empty() && page.pixels.data() != nullptr)
+    compositor_->Picture(page.pixels.data() + static_cast<size_t>(iy0) * page.width + ix0, page.width * 4, ix1 - ix0,
+                         iy1 - iy0, back, {rx0, ry0, rx1, ry1}, InkOf(c.color), cover);
+  if (compositeRun_ != s.page) {  // a run from one page counts as one batch
+    ++stats_.geometryCalls;
+    compositeRun_ = s.page;
+  }
+  copyRun_ = nullptr;
+  ++stats_.quads;
+  ++stats_.composited;
+  return true;
+}
+
+void SdlDraw::CompositeCoverage(const uint8_t* coverage, int stride, int sx, int sy, int w, int h, int dx, int dy,
+                                const Color& c, int glyphPage) {
+  // Within the clip.
+  const int x0 = std::max(dx, clipRect_.x), y0 = std::max(dy, clipRect_.y);
+  const int x1 = std::min(dx + w, clipRect_.x + clipRect_.w), y1 = std::min(dy + h, clipRect_.y + clipRect_.h);
+  if (x1 <= x0 || y1 <= y0 || c.a <= 0) return;
+  SyncSdl();
+  compositor_->Coverage(coverage + static_cast<size_t>(sy) * stride + sx, stride, dx, dy, {x0, y0, x1, y1}, InkOf(c));
+  if (compositeRun_ != -3 - glyphPage) {  // a run from one glyph page counts as one batch
+    ++stats_.geometryCalls;
+    compositeRun_ = -3 - glyphPage;
+  }
+  copyRun_ = nullptr;
+  ++stats_.quads;
+  ++stats_.composited;
+}
+
+bool SdlDraw::FillSolid(const DrawCommand& c, const Vector2 (&w)[4]) {
+  if (!(w[0].y == w[1].y && w[1].x == w[2].x)) return false;  // turned: SDL rasterises it
+  const int x0 = std::max(Round(std::min(w[0].x, w[1].x)), clipRect_.x);
+  const int x1 = std::min(Round(std::max(w[0].x, w[1].x)), clipRect_.x + clipRect_.w);
+  const int y0 = std::max(Round(std::min(w[0].y, w[3].y)), clipRect_.y);
+  const int y1 = std::min(Round(std::max(w[0].y, w[3].y)), clipRect_.y + clipRect_.h);
+  if (x1 <= x0 || y1 <= y0) return true;
+  SyncSdl();
+  compositor_->Fill({x0, y0, x1, y1}, InkOf(c.color));
+  if (compositeRun_ != -2) {  // solid fills count as a batch of their own
+    ++stats_.geometryCalls;
+    compositeRun_ = -2;
+  }
+  copyRun_ = nullptr;
+  ++stats_.quads;
+  ++stats_.composited;
+  return true;
+}
+
 void SdlDraw::SetClip(int clip, const DrawList& list) {
   if (clip < 0 || static_cast<size_t>(clip) >= list.clips.size()) clip = -1;
   if (clip == currentClip_) return;
   Flush();
   copyRun_ = nullptr;
+  compositeRun_ = -1;
   currentClip_ = clip;
   SDL_Rect r = viewportRect_;
   if (clip >= 0) {
@@ -205,6 +358,7 @@ void SdlDraw::SetClip(int clip, const DrawList& list) {
   }
   // SDL treats an empty clip rectangle as no clipping at all, so remember it instead.
   clipEmpty_ = r.w <= 0 || r.h <= 0;
+  clipRect_ = r;
   if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -224,7 +378,10 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
 
   batchTexture_ = nullptr;
   copyRun_ = nullptr;
+  compositeRun_ = -1;
+  sdlQueued_ = true;  // the clear
   currentClip_ = -2;
+  surface_ = software_ ? TargetSurface() : nullptr;
   for (const DrawCommand& c : list.commands) {
     SetClip(c.clip, list);
     if (clipEmpty_) continue;
@@ -234,6 +391,11 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
     }
     if (c.color.a <= 0) continue;
     const Sprite* s = c.sprite ? c.sprite : SpriteAtlas::White();
+    if (surface_) {
+      Vector2 w[4];
+      for (int k = 0; k < 4; ++k) w[k] = {viewport_.ToWindowX(c.p[k].x), viewport_.ToWindowY(c.p[k].y)};
+      if (s->page >= 0 ? Composite(c, *s, w) : FillSolid(c, w)) continue;
+    }
     // Solid quads go untextured, which the software renderer fills much faster.
     SDL_Texture* tex = s->page < 0 ? nullptr : TextureForPage(s->page);
     if (s->page >= 0 && !tex) continue;
@@ -304,6 +466,7 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
     ++stats_.quads;
   }
   Flush();
+  RunComposites();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -192,7 +192,7 @@ struct SdlPlatform::Impl {
   void Render(const DrawList& list, int w, int h) {
     draw->Draw(list, w, h);
     const auto& s = draw->stats();
-    stats = {s.geometryCalls, s.quads, s.glyphsRendered, s.textureUploads, s.atlasResets, s.copies};
+    stats = {s.geometryCalls, s.quads, s.glyphsRendered, s.textureUploads, s.atlasResets, s.copies, s.composited};
     const double now = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (drawn.frames++ == 0) drawn.firstSeconds = now;
     drawn.lastSeconds = now;
@@ -218,6 +218,9 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
   if (config.fontPath.empty()) config.fontPath = SdlConfig::DefaultFontPath();
   m.config = config;
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // The software renderer's window surface goes to the display as it is, not through
+  // a texture of another renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as fingers only
   SDL_SetHint(SDL_HINT_APP_NAME, config.title.c_str());
   m.frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -262,6 +265,7 @@ SdlPlatform::SdlPlatform(SdlConfig config) : impl_(std::make_unique<Impl>()) {
 
   m.draw = std::make_unique<SdlDraw>(m.renderer, config.fontPath);
   m.draw->SetReleaseAtlasPixels(config.releaseAtlasPixels);
+  m.draw->SetTargetSurface(m.surface);
   if (config.audio) m.audio = std::make_unique<SdlAudio>();
   m.ok = true;
   if (windowed && config.fullscreen) SetFullscreen(true);

@@ -116,6 +116,7 @@ class SdlPlatform : public Platform {
     int textureUploads = 0;
     int atlasResets = 0;  // the glyph atlas filled up and was emptied
     int copies = 0;       // quads drawn as rectangle copies (software renderer)
+    int composited = 0;   // sprites composited straight into the target (software renderer)
   };
   FrameStats lastFrameStats() const;
   uint64_t presented() const;

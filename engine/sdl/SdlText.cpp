@@ -106,6 +106,7 @@ void SdlText::ResetAtlas() {
   // Quads already batched may point into the pages: send them before overwriting.
   if (out_) {
     out_->Flush();
+    out_->RunComposites();  // they may read the coverage about to be written over
     ++out_->mutableStats().atlasResets;
   }
   glyphs_.clear();
@@ -218,6 +219,14 @@ SdlText::Glyph SdlText::Render(Font& f, uint32_t cp, bool bold, int outline) {
     if (page >= 0) {
       SDL_Rect r{px, py, w, h};
       SDL_UpdateTexture(pages_[page].texture, &r, scratch_.data(), w * 4);
+      if (out_ && out_->compositing()) {
+        std::vector<uint8_t>& cover = pages_[page].alpha;
+        cover.resize(static_cast<size_t>(kPageSize) * kPageSize);
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x)
+            cover[static_cast<size_t>(py + y) * kPageSize + static_cast<size_t>(px + x)] =
+                static_cast<uint8_t>(alpha(x0 + x, y0 + y));
+      }
       g.page = static_cast<int16_t>(page);
       g.x = static_cast<uint16_t>(px);
       g.y = static_cast<uint16_t>(py);
@@ -300,8 +309,14 @@ void SdlText::Draw(SdlDraw& out, const DrawCommand& c, const Viewport& vp) {
         const Placed& p = placed_[k];
         const Glyph& g = pass == 0 ? p.outline : p.fill;
         if (g.page < 0) continue;
-        out.Use(pages_[g.page].texture);
         float gx = left + p.x + g.ox, gy = lineTop + g.oy;
+        const std::vector<uint8_t>& cover = pages_[g.page].alpha;
+        if (out.compositing() && !cover.empty()) {
+          out.CompositeCoverage(cover.data(), kPageSize, g.x, g.y, g.w, g.h, static_cast<int>(gx), static_cast<int>(gy),
+                                pass == 0 ? c.outline : c.color, g.page);
+          continue;
+        }
+        out.Use(pages_[g.page].texture);
         out.PushRect(gx, gy, gx + g.w, gy + g.h, g.x * inv, g.y * inv, (g.x + g.w) * inv, (g.y + g.h) * inv,
                      pass == 0 ? outlineColor : fillColor);
       }

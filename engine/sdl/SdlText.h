@@ -58,6 +58,7 @@ class SdlText {
   };
   struct Page {
     SDL_Texture* texture = nullptr;
+    std::vector<uint8_t> alpha;  // the same coverage, for the software renderer's compositing
     std::vector<Shelf> shelves;
     int bottom = 0;
   };

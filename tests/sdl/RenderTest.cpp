@@ -169,7 +169,9 @@ TEST_F(SdlRender, SpritePagesFollowTheirVersionAndOrientation) {
   EXPECT_EQ(0, f.CountUnlike(0, 0, 1280, 720, kBg));
 }
 
-// The game frees its atlas pages once uploaded: the texture stays the page.
+// The game frees its atlas pages once uploaded: the texture stays the page. The
+// software renderer (the one off screen) composites from the pages themselves and
+// keeps them.
 TEST_F(SdlRender, ReleasedPagesKeepDrawingAndARepaintIsUploaded) {
   auto p = Open(1280, 720, true);
   const engine::Sprite* tone = TwoToneSprite();
@@ -179,7 +181,7 @@ TEST_F(SdlRender, ReleasedPagesKeepDrawingAndARepaintIsUploaded) {
   const Frame first = Draw(*p, list);
   ExpectColor(first, 200, 50, {255, 0, 0});
   auto& page = engine::SpriteAtlas::Page(tone->page);
-  EXPECT_TRUE(page.pixels.empty()) << "the pixels live on in the texture only";
+  EXPECT_FALSE(page.pixels.empty()) << "the software renderer draws from them";
   EXPECT_TRUE(Draw(*p, list) == first);
   EXPECT_EQ(p->lastFrameStats().textureUploads, 0);
 
@@ -188,7 +190,7 @@ TEST_F(SdlRender, ReleasedPagesKeepDrawingAndARepaintIsUploaded) {
   ++page.version;
   Frame f = Draw(*p, list);
   ExpectColor(f, 200, 350, {0, 0, 255});
-  EXPECT_TRUE(page.pixels.empty());
+  EXPECT_FALSE(page.pixels.empty());
 }
 
 // Opaque pictures go without blending, unless their colour fades them.
@@ -242,8 +244,8 @@ TEST_F(SdlRender, ScreenshotIsThePresentedFrameAsPng) {
 
 // Pages painted for a smaller window hold fewer pixels than their sprites' sizes: a
 // sprite still shows all of its own pixels and none of its neighbour's, copied pixel
-// for pixel where the window shows it at the page's size, stretched or mirrored
-// elsewhere.
+// for pixel where the window shows it at the page's size, stretched, mirrored or
+// turned elsewhere.
 TEST_F(SdlRender, APagePaintedAtASmallerScaleShowsEachSpriteWhole) {
   auto p = Open();  // virtual pixels x 2/3
   // 64 x 32 page pixels at half scale: a 64 x 64 sprite of four colours, then a yellow one.
@@ -251,8 +253,9 @@ TEST_F(SdlRender, APagePaintedAtASmallerScaleShowsEachSpriteWhole) {
   auto& pg = engine::SpriteAtlas::Page(page);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 64; ++x)
-      pg.pixels[static_cast<size_t>(y) * 64 + x] =
-          x >= 32 ? 0xFFFFFF00u : y < 16 ? (x < 16 ? 0xFFFF0000u : 0xFF0000FFu) : (x < 16 ? 0xFF00FF00u : 0xFFFFFFFFu);
+      pg.pixels[static_cast<size_t>(y) * 64 + x] = x >= 32  ? 0xFFFFFF00u
+                                                   : y < 16 ? (x < 16 ? 0xFFFF0000u : 0xFF0000FFu)
+                                                            : (x < 16 ? 0xFF00FF00u : 0xFFFFFFFFu);
   ++pg.version;
   engine::Sprite s;
   s.name = "quarters";
@@ -266,24 +269,32 @@ TEST_F(SdlRender, APagePaintedAtASmallerScaleShowsEachSpriteWhole) {
 
   struct Case {
     const char* name;
-    float x0, x1;  // virtual pixels; the rows are 0 ... 48 * k
-    float k;       // window pixels per page pixel
-    bool mirrored;
-  } cases[] = {{"copied", 0, 48, 1, false}, {"stretched", 300, 396, 2, false}, {"mirrored", 600, 696, 2, true}};
+    float x0, x1;                   // virtual pixels; the rows are 0 ... 48 * k
+    float k;                        // window pixels per page pixel
+    bool mirrored, turned = false;  // turned: a quarter turn clockwise
+  } cases[] = {{"copied", 0, 48, 1, false},
+               {"stretched", 300, 396, 2, false},
+               {"mirrored", 600, 696, 2, true},
+               {"turned", 900, 996, 2, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DrawList list;
     list.background = kBgColor;
     DrawCommand q = Quad(c.x0, 0, c.x1, 48 * c.k, Color::White(), quarters);
     if (c.mirrored) std::swap(q.u0, q.u1);
+    if (c.turned) {
+      const Vector2 corners[4] = {q.p[0], q.p[1], q.p[2], q.p[3]};
+      for (int k = 0; k < 4; ++k) q.p[k] = corners[(k + 3) % 4];
+    }
     list.commands = {q};
     const Frame f = Draw(*p, list);
     const int left = static_cast<int>(c.x0 * 2 / 3), side = static_cast<int>(32 * c.k), half = side / 2;
     const Rgb red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0}, white{255, 255, 255};
-    const Rgb topLeft = c.mirrored ? blue : red, topRight = c.mirrored ? red : blue;
-    const Rgb bottomLeft = c.mirrored ? white : green, bottomRight = c.mirrored ? green : white;
-    // Mirrored quads are rasterised: their edges may blend a pixel.
-    const int edge = c.mirrored ? 1 : 0;
+    Rgb topLeft = c.mirrored ? blue : red, topRight = c.mirrored ? red : blue;
+    Rgb bottomLeft = c.mirrored ? white : green, bottomRight = c.mirrored ? green : white;
+    if (c.turned) topLeft = green, topRight = red, bottomRight = blue, bottomLeft = white;
+    // Mirrored and turned quads are sampled: their edges may blend a pixel.
+    const int edge = c.mirrored || c.turned ? 1 : 0;
     EXPECT_EQ(0, f.CountUnlike(left + edge, edge, left + half - edge, half - edge, topLeft));
     EXPECT_EQ(0, f.CountUnlike(left + half + edge, edge, left + side - edge, half - edge, topRight));
     EXPECT_EQ(0, f.CountUnlike(left + edge, half + edge, left + half - edge, side - edge, bottomLeft));

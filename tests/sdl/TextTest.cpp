@@ -139,7 +139,7 @@ TEST_F(SdlTextDraw, SteadyFramesRenderNoGlyphsAndBatchByTexture) {
   Draw(*p, list);
   auto first = p->lastFrameStats();
   EXPECT_GT(first.glyphsRendered, 0);
-  EXPECT_EQ(1, first.textureUploads);
+  EXPECT_EQ(0, first.textureUploads) << "the software renderer composites from the page itself";
   Draw(*p, list);
   auto second = p->lastFrameStats();
   EXPECT_EQ(0, second.glyphsRendered);
