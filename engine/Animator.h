@@ -22,6 +22,10 @@ struct AnimationClip {
 };
 
 class Animator : public Component {
+  // What every Update reads sits first, next to the component's own fields.
+  const AnimationClip* clip_ = nullptr;
+  float time_ = 0;
+
  public:
   float speed = 1.0f;
   bool useUnscaledTime = false;
@@ -68,8 +72,6 @@ class Animator : public Component {
   std::vector<Param> params_;
   std::vector<Transition> transitions_;
   std::string current_;
-  const AnimationClip* clip_ = nullptr;
-  float time_ = 0;
 };
 
 // The soldier's skeletal animation player: animations set by name on a track.

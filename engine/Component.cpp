@@ -23,12 +23,13 @@ void Component::StopAllRoutines() { world().StopAllRoutines(this); }
 
 void Component::RegisterInvoke(std::string_view name, std::function<void()> operation) {
   int id = World::InternName(name);
-  for (auto& [k, fn] : invokables_)
+  auto& invokables = named().invokables;
+  for (auto& [k, fn] : invokables)
     if (k == id) {
       fn = std::move(operation);
       return;
     }
-  invokables_.emplace_back(id, std::move(operation));
+  invokables.emplace_back(id, std::move(operation));
 }
 
 void Component::Invoke(std::string_view name, float delay) { InvokeRepeating(name, delay, -1.0f); }
@@ -36,7 +37,8 @@ void Component::Invoke(std::string_view name, float delay) { InvokeRepeating(nam
 void Component::InvokeRepeating(std::string_view name, float firstDelay, float period) {
   int id = World::InternName(name);
   bool known = false;
-  for (auto& [k, fn] : invokables_) known |= (k == id);
+  if (named_)
+    for (auto& [k, fn] : named_->invokables) known |= (k == id);
   if (!known) {
     Log::Warning("Invoke: no operation named " + std::string(name));
     return;
@@ -56,16 +58,18 @@ bool Component::IsInvoking(std::string_view name) const {
 }
 
 void Component::RegisterMessage(std::string_view method, std::function<void(const std::string&)> handler) {
-  for (auto& [m, h] : messages_)
+  auto& messages = named().messages;
+  for (auto& [m, h] : messages)
     if (m == method) {
       h = std::move(handler);
       return;
     }
-  messages_.emplace_back(std::string(method), std::move(handler));
+  messages.emplace_back(std::string(method), std::move(handler));
 }
 
 bool Component::ReceiveMessage(std::string_view method, const std::string& text) {
-  for (auto& [m, h] : messages_)
+  if (!named_) return false;
+  for (auto& [m, h] : named_->messages)
     if (m == method) {
       h(text);
       return true;

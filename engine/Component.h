@@ -6,6 +6,7 @@
 // OnDisable, OnDestroy, OnTriggerEnter2D.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -88,8 +89,18 @@ class Component {
   // slots link in index order) and how many of its invocations are pending.
   uint32_t firstRoutine_ = UINT32_MAX;
   uint32_t pendingInvokes_ = 0;
-  std::vector<std::pair<int, std::function<void()>>> invokables_;
-  std::vector<std::pair<std::string, std::function<void(const std::string&)>>> messages_;
+  // Operations and message handlers by name, made on the first registration: few
+  // components have any, and a small component keeps its own fields in the cache
+  // lines that every step reads.
+  struct Named {
+    std::vector<std::pair<int, std::function<void()>>> invokables;
+    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> messages;
+  };
+  std::unique_ptr<Named> named_;
+  Named& named() {
+    if (!named_) named_ = std::make_unique<Named>();
+    return *named_;
+  }
 };
 
 }  // namespace engine

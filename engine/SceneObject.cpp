@@ -5,7 +5,7 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string n, uint64_t id)
-    : transform(this), name(std::move(n)), world_(&world), id_(id) {}
+    : world_(&world), id_(id), transform(this), name(std::move(n)) {}
 
 SceneObject::~SceneObject() = default;
 

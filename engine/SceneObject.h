@@ -29,13 +29,16 @@ class SceneObject {
 
  private:
   // What a step reads of every object comes first, in the cache lines of the
-  // transform's own fields: the active flags, the answers kept about its tree (see
+  // transform's own fields: the active flags, the world and id (asked for by every
+  // component's world() and by drawing), the answers kept about its tree (see
   // KeptInTree), then the transform.
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool constructing_ = false;
   bool pendingDestroy_ = false;
   bool dontDestroyOnLoad_ = false;
+  World* world_;
+  uint64_t id_;
   struct KeptAnswer {
     const void* key = nullptr;
     void* found = nullptr;
@@ -150,8 +153,6 @@ class SceneObject {
     void* found = nullptr;
   };
 
-  World* world_;
-  uint64_t id_;
   ObjectHandle handle_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::array<KnownComponent, 4> known_{};

@@ -688,11 +688,12 @@ void World::RunInvocations() {
     }
     if (!Owns(owner, object)) continue;
     if (!e.repeating) --owner->pendingInvokes_;
-    for (auto& [k, fn] : owner->invokables_)
-      if (k == nameId) {
-        fn();
-        break;
-      }
+    if (owner->named_)
+      for (auto& [k, fn] : owner->named_->invokables)
+        if (k == nameId) {
+          fn();
+          break;
+        }
   }
   if (anyDead) std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.alive; });
 }
