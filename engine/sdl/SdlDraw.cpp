@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlDraw.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -468,6 +470,9 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
   Flush();
   RunComposites();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  // Pages are uploaded after a start or a scene change, which leave much memory freed
+  // inside the allocator's heaps: give it back.
+  if (stats_.textureUploads > 0 && releasePixels_) malloc_trim(0);
 }
 
 }  // namespace engine

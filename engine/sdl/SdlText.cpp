@@ -1,9 +1,12 @@
 #include "engine/sdl/SdlText.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlDraw.h"
@@ -33,31 +36,46 @@ SdlText::~SdlText() {
   for (auto& [px, f] : fonts_)
     if (f.font) TTF_CloseFont(f.font);
   fonts_.clear();
+  UnmapFont();
   for (auto& p : pages_)
     if (p.texture) SDL_DestroyTexture(p.texture);
   if (ttf_) TTF_Quit();
 }
 
+void SdlText::UnmapFont() {
+  if (fontData_) ::munmap(const_cast<uint8_t*>(fontData_), fontSize_);
+  fontData_ = nullptr;
+  fontSize_ = 0;
+}
+
 bool SdlText::Open(const std::string& path) {
   if (!ttf_) return false;
-  fontData_.clear();
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
+  for (auto& [px, f] : fonts_)  // they read the file about to go
+    if (f.font) TTF_CloseFont(f.font);
+  fonts_.clear();
+  UnmapFont();
+  // Mapped, not read: of a Chinese font's megabytes only the pages of the glyphs
+  // drawn are ever in memory.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    if (fd >= 0) ::close(fd);
     error_ = "cannot open font " + path;
     return false;
   }
-  // One read of the whole file: a byte at a time through a stream iterator it took
-  // 15 ms of every start.
-  const std::streamoff size = in.tellg();
-  fontData_.resize(size > 0 ? static_cast<size_t>(size) : 0);
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(fontData_.data()), static_cast<std::streamsize>(fontData_.size())))
-    fontData_.clear();
-  SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size()));
+  void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (at == MAP_FAILED) {
+    error_ = "cannot open font " + path;
+    return false;
+  }
+  fontData_ = static_cast<const uint8_t*>(at);
+  fontSize_ = static_cast<size_t>(st.st_size);
+  SDL_RWops* rw = SDL_RWFromConstMem(fontData_, static_cast<int>(fontSize_));
   TTF_Font* probe = rw ? TTF_OpenFontIndexRW(rw, 1, 16, 0) : nullptr;
   if (!probe) {
     error_ = "not a usable font: " + path + " (" + TTF_GetError() + ")";
-    fontData_.clear();
+    UnmapFont();
     return false;
   }
   TTF_CloseFont(probe);
@@ -81,7 +99,7 @@ SdlText::Font* SdlText::FontFor(int px) {
   }
   Font f;
   f.lastUse = useClock_;
-  SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size()));
+  SDL_RWops* rw = SDL_RWFromConstMem(fontData_, static_cast<int>(fontSize_));
   f.font = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
   if (!f.font) {
     Log::Info("text: cannot open the font at " + std::to_string(px) + " px: " + TTF_GetError());
@@ -272,7 +290,7 @@ bool SdlText::Layout(Font& f, int px, std::string_view text, bool bold, int outl
 }
 
 void SdlText::Draw(SdlDraw& out, const DrawCommand& c, const Viewport& vp) {
-  if (!c.text || c.text->empty() || fontData_.empty()) return;
+  if (!c.text || c.text->empty() || !fontData_) return;
   out_ = &out;
   int px = static_cast<int>(std::lround(c.fontSize * vp.scale));
   if (px < 2) return;

@@ -32,7 +32,7 @@ class SdlText {
   SdlText& operator=(const SdlText&) = delete;
 
   bool Open(const std::string& path);
-  bool ok() const { return !fontData_.empty(); }
+  bool ok() const { return fontData_ != nullptr; }
   const std::string& error() const { return error_; }
 
   void Draw(SdlDraw& out, const DrawCommand& cmd, const Viewport& vp);
@@ -84,7 +84,9 @@ class SdlText {
   SDL_BlendMode blend_;
   bool ttf_ = false;
   std::string error_;
-  std::vector<uint8_t> fontData_;
+  const uint8_t* fontData_ = nullptr;  // the font file, mapped
+  size_t fontSize_ = 0;
+  void UnmapFont();
   std::map<int, Font> fonts_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::vector<Page> pages_;
