@@ -55,7 +55,7 @@ TEST(ArmoryGuns, OpensOnTheGunTabWithEveryGunAndTheEquippedOnes) {
   EXPECT_EQ(p90->GetComponent<Image>()->color, Color::White());
   EXPECT_EQ(g.Track(WEAPON::colt_python)->GetComponent<Image>()->color, Color::Gray());
   EXPECT_EQ(g.Guns().txtUnlocked->text, "按级别解锁 6");
-  EXPECT_EQ(g.Guns().txtPriceToUnlock->text, "600");
+  EXPECT_EQ(g.Guns().txtPriceToUnlock->text, std::to_string(p90->GUN_DATA->iPriceToUnlock));
   EXPECT_EQ(g.Guns().imaWeaponIcon->sprite, p90->GUN_DATA->sprIcon_gray);
   EXPECT_TRUE(g.Visible(g.Guns().buUnlockNow));
   EXPECT_FALSE(g.Visible(g.Guns().buUpgrade));
@@ -253,28 +253,30 @@ TEST(ArmoryGuns, BuyingAGunUnlocksItAndSavesAtOnce) {
   struct Case {
     const char* name;
     WEAPON gun;
-    int gems;
+    int gemsOverPrice;  // the player's gems less the gun's price
     bool unlocks;
     REWARD reward;
   } cases[] = {
-      {"before its level", WEAPON::fn_p90, 1000, true, REWARD::unlock_gun_ar15},
-      {"only sold for gems", WEAPON::stun_gun, 5000, true, REWARD::unlock_gun_electric},
-      {"too few gems", WEAPON::fn_p90, 200, false, REWARD::unlock_gun_ar15},
+      {"before its level", WEAPON::fn_p90, 400, true, REWARD::unlock_gun_ar15},
+      {"only sold for gems", WEAPON::stun_gun, 1000, true, REWARD::unlock_gun_electric},
+      {"just enough", WEAPON::fn_p90, 0, true, REWARD::unlock_gun_ar15},
+      {"too few gems", WEAPON::fn_p90, -1, false, REWARD::unlock_gun_ar15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ArmoryGame g;
-    g.Record().iGem = c.gems;
-    g.Open();
     GunData* gun = g.Gun(c.gun);
+    const int price = gun->iPriceToUnlock;
+    const int gems = price + c.gemsOverPrice;
+    g.Record().iGem = gems;
+    g.Open();
     TrackWeapon* track = g.Track(c.gun);
     g.Guns().ShowTrack(track);
     g.Quiet();
     g.Click(g.Guns().buUnlockNow);
 
-    const int price = gun->iPriceToUnlock;
     EXPECT_EQ(gun->bUNLOCKED(), c.unlocks);
-    EXPECT_EQ(g.Record().iGem, c.unlocks ? c.gems - price : c.gems);
+    EXPECT_EQ(g.Record().iGem, c.unlocks ? gems - price : gems);
     EXPECT_EQ(g.Ui()->isShowing(POP_UP::reward), c.unlocks);
     EXPECT_EQ(g.NoGemNoteShown(), !c.unlocks);
     EXPECT_EQ(g.Played("ui_purchase"), c.unlocks ? 1 : 0);
@@ -283,7 +285,7 @@ TEST(ArmoryGuns, BuyingAGunUnlocksItAndSavesAtOnce) {
       // On disk already, gems and gun together.
       TheDataManager::ThePlayerData saved = g.SavedRecord();
       EXPECT_TRUE(saved.GetWeapon(c.gun)->bUnlocked);
-      EXPECT_EQ(saved.iGem, c.gems - price);
+      EXPECT_EQ(saved.iGem, gems - price);
       EXPECT_EQ(track->imaLock->color, armory::kTransparent);
       EXPECT_TRUE(g.Visible(track->buEquip));
       EXPECT_EQ(g.Guns().txtUnlocked->text, "状态：已解锁");

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "progress/ButtonUpgrade.h"
 #include "progress/MainCode_Upgrade.h"
@@ -23,6 +24,11 @@ class Board {
  public:
   explicit Board(const std::string& mode = "release", std::vector<int> stars = {}) : g(mode) {
     Record().LIST_STAR = std::move(stars);
+    // The board's sums on prices of its own, whatever the content's balance asks.
+    for (auto [k, price] : {std::pair{UPGRADE::weapon_damage5, 3}, std::pair{UPGRADE::freeze_range25, 3},
+                            std::pair{UPGRADE::posion_damage50, 5}, std::pair{UPGRADE::zombie_all_speed10, 8},
+                            std::pair{UPGRADE::zombie_damage20, 12}})
+      Upgrade(k)->iStar = price;
   }
 
   testkit::GameWorld g;

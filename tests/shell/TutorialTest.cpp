@@ -4,6 +4,7 @@
 #include "core/TutorialGate.h"
 #include "progress/MainCode_Weapon.h"
 #include "progress/TheDataManager.h"
+#include "progress/TheWeaponManager.h"
 #include "shell/TheTutorialManager.h"
 #include "shell/TheUiManager.h"
 #include "shell/TutorialSystem.h"
@@ -410,7 +411,7 @@ TEST(Tutorial, ANewPlayerIsLedFromTheMapToTheFirstBattle) {
 TEST(Tutorial, TheNewGunStepBringsItsCardIntoView) {
   NewPlayer g;
   auto& player = TheDataManager::Instance->THE_DATA_PLAYER();
-  player.iGem = 5000;
+  player.iGem = TheWeaponManager::Instance->GetWeapon(TheEnumManager::WEAPON::fn_p90)->iPriceToUnlock;
   TheUiManager::Instance->LoadScene(SCENE::Weapon);
   g.TapStep(TUTORIAL::weapon, 0);
   g.TapStep(TUTORIAL::weapon, 1);
