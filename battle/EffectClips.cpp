@@ -15,9 +15,18 @@ const AnimationClip* Keep(AnimationClip c) {
   return &Store().back();
 }
 
+// Clips ask every frame; the answers hold until some tree changes.
 SpriteRenderer* RendererOf(SceneObject& o) {
-  if (auto* r = o.GetComponent<SpriteRenderer>()) return r;
-  return o.GetComponentInChildren<SpriteRenderer>(true);
+  static const char key = 0;
+  return o.KeptInTree<SpriteRenderer>(&key, [&o]() -> SpriteRenderer* {
+    if (auto* r = o.GetComponent<SpriteRenderer>()) return r;
+    return o.GetComponentInChildren<SpriteRenderer>(true);
+  });
+}
+
+TextMesh* TextOf(SceneObject& o) {
+  static const char key = 0;
+  return o.KeptInTree<TextMesh>(&key, [&o] { return o.GetComponentInChildren<TextMesh>(true); });
 }
 
 Transform* Body(SceneObject& o) {
@@ -27,7 +36,7 @@ Transform* Body(SceneObject& o) {
 
 void SetAlpha(SceneObject& o, float a) {
   if (auto* r = RendererOf(o)) r->color.a = a;
-  if (auto* t = o.GetComponentInChildren<TextMesh>(true)) {
+  if (auto* t = TextOf(o)) {
     t->color.a = a;
     t->outline.a = a;
   }
