@@ -1,8 +1,14 @@
 // The engine's frame loop: a routine wait/resume cycle (and its allocations after
-// warm-up), and an empty frame with 1,000 idle components (cost per component).
+// warm-up), and an empty frame with 1,000 idle components (cost per component); and
+// tearing down a world of N objects that each draw and collide (cost per object,
+// which should not grow with N).
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include <memory>
+
+#include "engine/Physics2D.h"
+#include "engine/Render.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -83,5 +89,23 @@ void BM_IdleComponents(benchmark::State& state) {
   state.counters["allocations_per_frame"] = allocs;
 }
 BENCHMARK(BM_IdleComponents)->Arg(1000);
+
+void BM_TearDown(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<World>();
+    for (int i = 0; i < n; ++i) {
+      SceneObject* o = world->CreateObject("o");
+      o->AddComponent<SpriteRenderer>();
+      o->AddComponent<BoxCollider2D>();
+    }
+    state.ResumeTiming();
+    world.reset();
+  }
+  state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TearDown)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -8,10 +8,7 @@
 namespace engine {
 
 void Collider2D::OnAttach() { world().colliders.push_back(this); }
-void Collider2D::OnDetach() {
-  auto& l = world().colliders;
-  l.erase(std::remove(l.begin(), l.end(), this), l.end());
-}
+void Collider2D::OnDetach() { world().Unregister(world().colliders, static_cast<Collider2D*>(this)); }
 
 Vector2 Collider2D::WorldCenter() const {
   Vector3 p = transform()->TransformPoint({offset.x, offset.y, 0});

@@ -16,7 +16,7 @@ static void RegisterIn(std::vector<T*>& list, T* item) {
 }
 template <class T>
 static void UnregisterFrom(std::vector<T*>& list, T* item) {
-  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+  item->world().Unregister(list, item);
 }
 
 // ---------------------------------------------------------------- camera

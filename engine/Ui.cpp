@@ -17,10 +17,7 @@ void Canvas::OnAttach() {
   transform()->localScale = {1.0f / kUiPixelsPerUnit, 1.0f / kUiPixelsPerUnit, 1};
   transform()->size = {World::kVirtualWidth, World::kVirtualHeight};
 }
-void Canvas::OnDetach() {
-  auto& l = world().canvases;
-  l.erase(std::remove(l.begin(), l.end(), this), l.end());
-}
+void Canvas::OnDetach() { world().Unregister(world().canvases, this); }
 void Canvas::Awake() {}
 
 int Button::AddListener(Listener fn) {

@@ -312,12 +312,15 @@ void World::DestroyNow(std::vector<SceneObject*>& victims) {
       CancelInvoke(c.get(), -1);
       if (c->awoken_ && !c->destroyed_) c->OnDestroy();
     }
+  detachingMany_ = true;
   for (SceneObject* o : victims)
     for (auto& c : o->components_) {
       if (!c->destroyed_) c->OnDetach();
       c->destroyed_ = true;
       o->ForgetKnownComponents();
     }
+  detachingMany_ = false;
+  DropDetached();
   SceneObject::TreeChanged();
   auto dead = [](Component* c) { return c->destroyed_; };
   std::erase_if(updateList_, dead);
@@ -343,6 +346,14 @@ void World::DestroyNow(std::vector<SceneObject*>& victims) {
   // they were descendants; others stay in the queue for the next pass.
   std::erase_if(destroyQueue_,
                 [&](SceneObject* q) { return std::find(victims.begin(), victims.end(), q) != victims.end(); });
+}
+
+void World::DropDetached() {
+  if (detached_.empty()) return;
+  std::sort(detached_.begin(), detached_.end());
+  for (const DirtyList& d : dirtyLists_) d.drop(d.list, detached_);
+  detached_.clear();
+  dirtyLists_.clear();
 }
 
 void World::ProcessDestroys() {

@@ -7,6 +7,7 @@
 // over; due invocations; trigger-overlap begins; deferred destroys; pending scene load.
 // Drawing is collected after the steps of a displayed frame. "Frame" in the game's
 // rules (per-frame movement, NextFrame, one repeating call per frame) means one step.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -163,6 +164,25 @@ class World {
   bool IsInvoking(const Component* owner, int nameId) const;
   static int InternName(std::string_view name);
 
+  // Takes an engine component out of its registry (from its OnDetach): at once, or,
+  // while a batch of objects is destroyed, with the rest of the batch in one pass over
+  // the registry (tearing down a battle would otherwise scan it once per part).
+  template <class T>
+  void Unregister(std::vector<T*>& list, T* item) {
+    if (!detachingMany_) {
+      list.erase(std::remove(list.begin(), list.end(), item), list.end());
+      return;
+    }
+    detached_.push_back(item);
+    for (const auto& d : dirtyLists_)
+      if (d.list == &list) return;
+    dirtyLists_.push_back({&list, [](void* l, const std::vector<const void*>& gone) {
+                             std::erase_if(*static_cast<std::vector<T*>*>(l), [&gone](T* x) {
+                               return std::binary_search(gone.begin(), gone.end(), static_cast<const void*>(x));
+                             });
+                           }});
+  }
+
   // ---- used by SceneObject and Transform
   void OnActiveChanged(SceneObject* o);
   void OnParentChanged(SceneObject* o);
@@ -222,6 +242,7 @@ class World {
   void DestroyNow(std::vector<SceneObject*>& victims);
   void TearDown();
   SceneObject* Build(const Prefab& prefab, Transform* parent, const Vector3* position, float rotation);
+  void DropDetached();
   void TakeSlot(SceneObject* o);
   void FreeObjectSlot(SceneObject* o);
   bool Owns(const Component* owner, ObjectHandle object) const;
@@ -245,6 +266,13 @@ class World {
   std::vector<uint32_t> freeRoutineSlots_;
   std::vector<InvokeEntry> invokes_;
   std::vector<SceneObject*> destroyQueue_;
+  struct DirtyList {
+    void* list;
+    void (*drop)(void* list, const std::vector<const void*>& gone);
+  };
+  bool detachingMany_ = false;
+  std::vector<const void*> detached_;  // sorted before the lists drop them
+  std::vector<DirtyList> dirtyLists_;
 
   std::vector<std::pair<std::string, std::function<void(World&)>>> scenes_;
   std::string activeScene_;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Physics2D.h"
+#include "engine/Render.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -173,4 +175,36 @@ TEST_F(Lifecycle, WorldTeardownDestroysEverything) {
     w.CreateObject("x")->AddComponent<Probe>("x");
   }
   EXPECT_EQ(g_log.back(), "x:destroy");
+}
+
+// Destroying a tree takes its renderers and colliders out of the world's lists, all
+// at once, and leaves everyone else's in the order they came.
+TEST(Registries, DestroyingATreeTakesItsPartsOutOfTheListsAndKeepsTheRestInOrder) {
+  World world;
+  SceneObject* doomed = world.CreateObject("doomed");
+  std::vector<SpriteRenderer*> keptRenderers;
+  std::vector<Collider2D*> keptColliders;
+  for (int i = 0; i < 30; ++i) {
+    const bool inside = i % 3 == 0;
+    SceneObject* o = world.CreateObject("part", inside ? &doomed->transform : nullptr);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    auto* c = o->AddComponent<BoxCollider2D>();
+    if (!inside) {
+      keptRenderers.push_back(r);
+      keptColliders.push_back(c);
+    }
+  }
+  world.CreateObject("lone")->AddComponent<SpriteRenderer>()->gameObject()->SetActive(false);
+  keptRenderers.push_back(world.spriteRenderers.back());
+  world.Destroy(doomed);
+  world.Step();
+  EXPECT_EQ(world.spriteRenderers, keptRenderers);
+  EXPECT_EQ(world.colliders, keptColliders);
+  // One more on its own, the way a single object goes.
+  world.Destroy(keptRenderers[4]->gameObject());
+  world.Step();
+  keptRenderers.erase(keptRenderers.begin() + 4);
+  keptColliders.erase(keptColliders.begin() + 4);
+  EXPECT_EQ(world.spriteRenderers, keptRenderers);
+  EXPECT_EQ(world.colliders, keptColliders);
 }
