@@ -436,11 +436,12 @@ bool g_pagesWhenDrawn = false;
 bool g_writeInBackground = false;
 std::thread g_writer;
 
-void SaveCached(const std::string& path) {
-  if (path.empty()) return;
+bool SaveCached(const std::string& path) {
+  if (path.empty()) return false;
   std::string error;
-  if (!engine::AtlasCache::Save(path, CacheKey(), CacheContents(), &error))
-    engine::Log::Info("art: the atlas cache is not written: " + error);
+  if (engine::AtlasCache::Save(path, CacheKey(), CacheContents(), &error)) return true;
+  engine::Log::Info("art: the atlas cache is not written: " + error);
+  return false;
 }
 
 // A page of the cache file turned out damaged when it was needed: nothing more is
@@ -448,7 +449,10 @@ void SaveCached(const std::string& path) {
 void PaintOverDamagedCache(const std::string& path, const std::string& why) {
   State& s = S();
   engine::Log::Info("art: the atlas cache " + path + " is not used (" + why + "); painting");
-  for (int pi : s.pages) engine::SpriteAtlas::Page(pi).fetch = nullptr;
+  for (int pi : s.pages) {
+    engine::SpriteAtlas::Page(pi).fetch = nullptr;
+    engine::SpriteAtlas::Page(pi).refetch = nullptr;
+  }
   PaintAll();
   SaveCached(path);
 }
@@ -577,9 +581,22 @@ void PrepareArt(bool paint) {
         // The pages stay in memory until written; the first frame need not wait.
         FinishArtCache();
         auto inUse = std::make_shared<std::atomic<bool>>(true);
-        for (int pi : s.pages) engine::SpriteAtlas::Page(pi).inUse = inUse;
-        g_writer = std::thread([cachePath, inUse] {
-          SaveCached(cachePath);
+        auto saved = std::make_shared<std::atomic<bool>>(false);
+        // Once written, a page nothing draws can go and be read back from the file.
+        auto reader = std::make_shared<std::shared_ptr<engine::AtlasCache::Reader>>();
+        for (size_t i = 0; i < s.pages.size(); ++i) {
+          engine::AtlasPage& page = engine::SpriteAtlas::Page(s.pages[i]);
+          page.inUse = inUse;
+          page.saved = saved;
+          page.refetch = [reader, i, cachePath](engine::AtlasPage& p) {
+            std::string problem;
+            if (!*reader) *reader = engine::AtlasCache::Open(cachePath, CacheKey(), CacheContents(), &problem);
+            if (!*reader || !(*reader)->ReadPage(i, &problem)) PaintOverDamagedCache(cachePath, problem);
+            return !p.pixels.empty();
+          };
+        }
+        g_writer = std::thread([cachePath, inUse, saved] {
+          saved->store(SaveCached(cachePath));
           inUse->store(false);
         });
       }

@@ -154,6 +154,7 @@ struct Collector {
   std::vector<uint32_t> spriteOf;  // per command: its renderer's place in the list, or kNoHint
   std::vector<LastPlace> last;
   const World* lastWorld = nullptr;
+  uint32_t lastTotal = 0;  // how many commands the last list held
   std::vector<SortKey> slots, hinted, rest, sorted;
   DrawCommand& Add(int order, float z, uint64_t seq, uint32_t sprite = kNoHint, uint32_t hint = kNoHint) {
     keys.push_back({Rank(order, z), seq, static_cast<uint32_t>(commands.size()), hint});
@@ -174,10 +175,10 @@ struct Collector {
 // and put right by insertion, which costs little while few moved; the rest are sorted
 // apart and merged in. Insertion that runs long gives way to a full sort.
 void Collector::Sort() {
-  slots.assign(last.size() + 1, SortKey{0, 0, 0, kNoHint});
+  slots.assign(lastTotal, SortKey{0, 0, 0, kNoHint});
   rest.clear();
   for (const SortKey& k : keys) {
-    if (k.hint < last.size() && slots[k.hint].hint == kNoHint)
+    if (k.hint < lastTotal && slots[k.hint].hint == kNoHint)
       slots[k.hint] = k;
     else
       rest.push_back(k);
@@ -371,6 +372,7 @@ void CollectWorldDraw(World& world, DrawList& out) {
   items.Sort();
   out.commands.reserve(out.commands.size() + items.sorted.size());
   items.last.assign(sprites.size(), LastPlace{});
+  items.lastTotal = static_cast<uint32_t>(items.sorted.size());
   for (uint32_t p = 0; p < items.sorted.size(); ++p) {
     const uint32_t index = items.sorted[p].index;
     out.commands.push_back(items.commands[index]);

@@ -51,6 +51,14 @@ bool AtlasPage::EnsurePixels() {
   return once(*this) && pixels.size() == want;
 }
 
+bool AtlasPage::ReleaseToCache() {
+  if (pixels.empty() || !refetch || !saved || !saved->load() || InUse()) return false;
+  pixels.clear();
+  fetch = std::move(refetch);
+  refetch = nullptr;
+  return true;
+}
+
 void SpriteAtlas::SetPaintingEnabled(bool on) { g_paint = on; }
 bool SpriteAtlas::PaintingEnabled() { return g_paint; }
 

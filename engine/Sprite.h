@@ -59,6 +59,13 @@ struct AtlasPage {
   // written on another thread): a back end keeps them rather than freeing them.
   std::shared_ptr<const std::atomic<bool>> inUse;
   bool InUse() const { return inUse && inUse->load(); }
+  // Painted pixels that a cache file being written will hold (set when `saved` turns
+  // true): `refetch` reads them back from it.
+  std::function<bool(AtlasPage&)> refetch;
+  std::shared_ptr<const std::atomic<bool>> saved;
+  // Frees the pixels when the cache file holds them, to be read back when drawn;
+  // false (kept) otherwise.
+  bool ReleaseToCache();
 };
 
 struct Sprite {

@@ -69,6 +69,7 @@ SDL_Texture* SdlDraw::TextureForPage(int index) {
   if (index < 0) return nullptr;
   if (index >= SpriteAtlas::PageCount()) return nullptr;
   AtlasPage& page = SpriteAtlas::Page(index);
+  MarkDrawn(index);
   if (pages_.size() <= static_cast<size_t>(index)) pages_.resize(static_cast<size_t>(index) + 1);
   PageTexture& t = pages_[static_cast<size_t>(index)];
   // Pixels released after their upload leave the texture as the page's only copy.
@@ -236,6 +237,7 @@ Compositor::Ink InkOf(const Color& c) {
 
 bool SdlDraw::Composite(const DrawCommand& c, const Sprite& s, const Vector2 (&w)[4]) {
   AtlasPage& page = SpriteAtlas::Page(s.page);
+  MarkDrawn(s.page);
   // A page read now may find the cache damaged and have every page painted again:
   // what is kept to composite reads the pages as they are.
   if (page.pixels.empty()) RunComposites();
@@ -470,9 +472,21 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
   Flush();
   RunComposites();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  // Pages are uploaded after a start or a scene change, which leave much memory freed
-  // inside the allocator's heaps: give it back.
-  if (stats_.textureUploads > 0 && releasePixels_) malloc_trim(0);
+  if (releasePixels_) {
+    // Painted pages nothing has drawn go once the cache file holds them.
+    bool released = false;
+    for (int i = 0; i < SpriteAtlas::PageCount(); ++i)
+      if (static_cast<size_t>(i) >= drawn_.size() || !drawn_[static_cast<size_t>(i)])
+        released = SpriteAtlas::Page(i).ReleaseToCache() || released;
+    // Pages are uploaded after a start or a scene change, which leave much memory
+    // freed inside the allocator's heaps: give it back.
+    if (released || stats_.textureUploads > 0) malloc_trim(0);
+  }
+}
+
+void SdlDraw::MarkDrawn(int page) {
+  if (drawn_.size() <= static_cast<size_t>(page)) drawn_.resize(static_cast<size_t>(page) + 1);
+  drawn_[static_cast<size_t>(page)] = true;
 }
 
 }  // namespace engine

@@ -83,6 +83,7 @@ class SdlDraw {
     bool released = false;  // the page's pixels were freed after this upload
   };
   SDL_Texture* TextureForPage(int page);
+  void MarkDrawn(int page);
   // An upright, unmirrored quad of a page as one rectangle copy, from page pixels
   // (px0, py0)-(px1, py1) to window pixels topLeft-bottomRight: the software renderer
   // copies rows where its triangles would be rasterised, and copies without stretching
@@ -107,6 +108,7 @@ class SdlDraw {
   bool releasePixels_ = false;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   std::vector<PageTexture> pages_;
+  std::vector<bool> drawn_;        // pages this renderer has drawn from
   std::vector<uint32_t> convert_;  // scratch for straight-alpha uploads
   std::unique_ptr<SdlText> text_;
   Viewport viewport_;

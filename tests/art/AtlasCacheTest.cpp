@@ -241,4 +241,27 @@ TEST_F(AtlasCacheTest, ArtPaintedForASmallerWindowKeepsEverySpritesSizeInAFileOf
   EXPECT_TRUE(Start()) << "the full-size file is still there";
 }
 
+// A start that paints writes the file on a thread of its own: once written, a page
+// can go and is read back when drawn; a file that could not be written keeps them.
+TEST_F(AtlasCacheTest, PaintedPagesGoOnlyOnceTheFileHoldsThem) {
+  art::WriteArtCacheInBackground(true);
+  ASSERT_FALSE(Start());
+  art::FinishArtCache();
+  const Painted painted = Snapshot();
+  for (int i = 0; i < SpriteAtlas::PageCount(); ++i) {
+    EXPECT_TRUE(SpriteAtlas::Page(i).ReleaseToCache()) << i;
+    EXPECT_TRUE(SpriteAtlas::Page(i).pixels.empty()) << i;
+  }
+  for (int i = 0; i < SpriteAtlas::PageCount(); ++i) ASSERT_TRUE(SpriteAtlas::Page(i).EnsurePixels()) << i;
+  EXPECT_TRUE(Snapshot() == painted) << "read back as painted";
+
+  fs::remove(file);
+  fs::create_directories(fs::path(file) / "x");  // the file cannot be written
+  ASSERT_FALSE(Start());
+  art::FinishArtCache();
+  for (int i = 0; i < SpriteAtlas::PageCount(); ++i) EXPECT_FALSE(SpriteAtlas::Page(i).ReleaseToCache()) << i;
+  EXPECT_TRUE(Snapshot() == painted) << "kept";
+  art::WriteArtCacheInBackground(false);
+}
+
 }  // namespace
