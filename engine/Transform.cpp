@@ -25,9 +25,16 @@ void Transform::Relinked() {
 }
 
 void Transform::RefreshLocal() const {
-  if (localBuilt_ && Same(localPosition, builtPosition_) && Same(localRotation, builtRotation_) &&
-      Same(localScale, builtScale_))
+  if (localBuilt_ && Same(localRotation, builtRotation_) && Same(localScale, builtScale_)) {
+    if (Same(localPosition, builtPosition_)) return;
+    // Only moved (a walking zombie): the turn and scale are the ones built, no sine.
+    builtPosition_ = localPosition;
+    local_.tx = localPosition.x;
+    local_.ty = localPosition.y;
+    local_.tz = localPosition.z;
+    localStamp_ = NextStamp();
     return;
+  }
   builtPosition_ = localPosition;
   builtRotation_ = localRotation;
   builtScale_ = localScale;
