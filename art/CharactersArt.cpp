@@ -243,6 +243,11 @@ void StrokePath(cairo_t* cr, const PathFn& path, double width, Rgba c) {
   cairo_stroke(cr);
 }
 
+void StrokeTwice(cairo_t* cr, const PathFn& path, double width1, Rgba c1, double width2, Rgba c2) {
+  StrokePath(cr, path, width1, c1);
+  StrokePath(cr, path, width2, c2);
+}
+
 void GlowEye(cairo_t* cr, double cx, double cy, double r, Rgba iris) {
   SetRadial(cr, cx, cy, 0, r * 2.2, {{0, WithAlpha(iris, 0.55)}, {1, WithAlpha(iris, 0)}});
   Circle(cr, cx, cy, r * 2.2);

@@ -188,6 +188,8 @@ void Piece(cairo_t* cr, const PathFn& path, Rgba color, double outline, Pt from,
 void Crescent(cairo_t* cr, const PathFn& path, double dx, double dy, Rgba c);
 // A stroke of the current path builder in ink or any colour.
 void StrokePath(cairo_t* cr, const PathFn& path, double width, Rgba c);
+// The same path stroked twice, the second stroke on top: an outline under a line.
+void StrokeTwice(cairo_t* cr, const PathFn& path, double width1, Rgba c1, double width2, Rgba c2);
 // A glowing zombie eye: ink rim, coloured iris, bright pupil highlight.
 void GlowEye(cairo_t* cr, double cx, double cy, double r, Rgba iris);
 // Random stitches, tears and blood dabs over an area (seeded, cheap).

@@ -232,23 +232,16 @@ void PaintM16(cairo_t* cr) {
 void PaintMinigun(cairo_t* cr) {
   Rgba drab = Hex(0x5f6a45);
   // Ammo belt from the feed down behind.
-  StrokePath(
+  StrokeTwice(
       cr,
       [](cairo_t* c) {
         cairo_move_to(c, -16, 6);
         cairo_curve_to(c, -26, 18, -30, 28, -28, 38);
       },
-      12, kInk);
-  StrokePath(
-      cr,
-      [](cairo_t* c) {
-        cairo_move_to(c, -16, 6);
-        cairo_curve_to(c, -26, 18, -30, 28, -28, 38);
-      },
-      8, kBrass);
+      12, kInk, 8, kBrass);
   for (int i = 0; i < 5; ++i) Line(cr, -26 + i * 0.5, 14 + i * 6, -18 + i * 0.5, 12 + i * 6, 1.2, WithAlpha(kInk, 0.6));
   // Top carrying handle.
-  StrokePath(
+  StrokeTwice(
       cr,
       [](cairo_t* c) {
         cairo_move_to(c, 0, -26);
@@ -256,16 +249,7 @@ void PaintMinigun(cairo_t* cr) {
         cairo_line_to(c, 30, -40);
         cairo_line_to(c, 36, -26);
       },
-      7, kInk);
-  StrokePath(
-      cr,
-      [](cairo_t* c) {
-        cairo_move_to(c, 0, -26);
-        cairo_line_to(c, 8, -40);
-        cairo_line_to(c, 30, -40);
-        cairo_line_to(c, 36, -26);
-      },
-      3.5, kMetal);
+      7, kInk, 3.5, kMetal);
   // Six barrels (three seen) with clamps.
   Piece(cr,
         [](cairo_t* c) {
@@ -296,20 +280,13 @@ void PaintFiregun(cairo_t* cr) {
         kDark, kLine, {0, -10}, {0, 8});
   Grip(cr, kDark);
   // Hose from the tank back under the stock.
-  StrokePath(
+  StrokeTwice(
       cr,
       [](cairo_t* c) {
         cairo_move_to(c, 14, 12);
         cairo_curve_to(c, 4, 26, -16, 24, -22, 10);
       },
-      6, kInk);
-  StrokePath(
-      cr,
-      [](cairo_t* c) {
-        cairo_move_to(c, 14, 12);
-        cairo_curve_to(c, 4, 26, -16, 24, -22, 10);
-      },
-      3, Hex(0x505058));
+      6, kInk, 3, Hex(0x505058));
   Piece(cr, [](cairo_t* c) { RoundedRect(c, -4, -13, 76, 10, 4); }, kMetal, kLine, {0, -13}, {0, -3});
   Piece(cr, [](cairo_t* c) { RoundedRect(c, 6, -3, 40, 17, 8); }, Hex(0xc83a2a), kLine, {0, -3}, {0, 14});
   Gloss(cr, 8, -2, 36, 10, 5, 0.4);

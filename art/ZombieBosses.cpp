@@ -102,20 +102,13 @@ void PaintMugTorso(cairo_t* cr) {
   Crescent(cr, body, 8, 10, Rgba{1, 1, 1, 0.12});
   cairo_restore(cr);
   // A leather strap across the chest with three bombs.
-  StrokePath(
+  StrokeTwice(
       cr,
       [](cairo_t* c) {
         cairo_move_to(c, -58, -116);
         cairo_curve_to(c, -30, -70, 10, -30, 40, 8);
       },
-      18, kInk);
-  StrokePath(
-      cr,
-      [](cairo_t* c) {
-        cairo_move_to(c, -58, -116);
-        cairo_curve_to(c, -30, -70, 10, -30, 40, 8);
-      },
-      13, kMugLeather);
+      18, kInk, 13, kMugLeather);
   for (int i = 0; i < 3; ++i) {
     double t = 0.25 + i * 0.25;
     double x = -58 + t * 98 - 8, y = -116 + t * 124 + 6;
@@ -278,20 +271,13 @@ void PaintSoldierHead(cairo_t* cr) {
   PathFn can = [](cairo_t* c) { RoundedRect(c, -66, -12, 26, 24, 6); };
   Piece(cr, can, kSteel, kLine * 0.8, {-66, -12}, {-40, 12});
   for (int i = 0; i < 3; ++i) Line(cr, -60 + i * 7, -6, -60 + i * 7, 6, 2, WithAlpha(kInk, 0.7));
-  StrokePath(
+  StrokeTwice(
       cr,
       [](cairo_t* c) {
         cairo_move_to(c, -44, 10);
         cairo_curve_to(c, -30, 30, 0, 30, 10, 14);
       },
-      8, kInk);
-  StrokePath(
-      cr,
-      [](cairo_t* c) {
-        cairo_move_to(c, -44, 10);
-        cairo_curve_to(c, -30, 30, 0, 30, 10, 14);
-      },
-      4.5, Hex(0x5a5e56));
+      8, kInk, 4.5, Hex(0x5a5e56));
   // Glowing lenses.
   Circle(cr, -34, -30, 11);
   FillOutline(cr, Hex(0x20241e), kLine * 0.7);

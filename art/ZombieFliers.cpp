@@ -132,22 +132,14 @@ void PaintFlyLegs(cairo_t* cr, double w, double) {
     double x0 = ax - 10 + i * 10;
     double kx = x0 - 8 + i * 6, ky = ay + 16;
     double fx = kx - 6 + i * 8, fy = ay + 32;
-    StrokePath(
+    StrokeTwice(
         cr,
         [=](cairo_t* c) {
           cairo_move_to(c, x0, ay + 2);
           cairo_line_to(c, kx, ky);
           cairo_line_to(c, fx, fy);
         },
-        4.2, kInk);
-    StrokePath(
-        cr,
-        [=](cairo_t* c) {
-          cairo_move_to(c, x0, ay + 2);
-          cairo_line_to(c, kx, ky);
-          cairo_line_to(c, fx, fy);
-        },
-        2, Hex(0x3a4a3a));
+        4.2, kInk, 2, Hex(0x3a4a3a));
   }
 }
 
