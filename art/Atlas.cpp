@@ -49,6 +49,16 @@ float g_scale = 1;
 enum class Group { Battle = 0, Backdrop = 1, Screens = 100 };
 Group ScreenGroup(int k) { return static_cast<Group>(static_cast<int>(Group::Screens) + k); }
 
+// Icons that the battle's HUD shows and other screens show too (the gun and support
+// slots, the gift button on every screen): a small page of their own, so that a battle
+// does not read the whole icon page for them.
+constexpr int kSharedIcons = 99;
+bool SharedIcon(const std::string& name) {
+  auto starts = [&name](const char* prefix) { return name.rfind(prefix, 0) == 0; };
+  const bool gray = name.size() >= 5 && name.compare(name.size() - 5, 5, "_gray") == 0;
+  return name == "icon/gift" || (!gray && (starts("icon/gun_") || starts("icon/support_")));
+}
+
 // The backdrop of level N (bg/level_N, bg/frame_N) is a group of its own; the
 // buttons of the battle's HUD go with the battle.
 int PackingGroup(Group g, const std::string& name) {
@@ -57,6 +67,7 @@ int PackingGroup(Group g, const std::string& name) {
     return 1 + (at == std::string::npos ? 0 : std::atoi(name.c_str() + at + 1));
   }
   if (g == Group::Battle || name.rfind("ui/button_", 0) == 0) return 0;
+  if (SharedIcon(name)) return kSharedIcons;
   return static_cast<int>(g);
 }
 
