@@ -450,7 +450,11 @@ std::thread g_writer;
 bool SaveCached(const std::string& path) {
   if (path.empty()) return false;
   std::string error;
-  if (engine::AtlasCache::Save(path, CacheKey(), CacheContents(), &error)) return true;
+  if (engine::AtlasCache::Save(path, CacheKey(), CacheContents(), &error)) {
+    // The art of another window size is painted again if that size comes back.
+    engine::AtlasCache::RemoveOtherScales(path);
+    return true;
+  }
   engine::Log::Info("art: the atlas cache is not written: " + error);
   return false;
 }
@@ -479,8 +483,12 @@ bool LoadCached(std::string& path) {
   path = engine::AtlasCache::FileFor(folder, S().scale);
   std::string why;
   if (!g_pagesWhenDrawn) {
-    if (engine::AtlasCache::Load(path, CacheKey(), CacheContents(), &why)) return true;
+    if (engine::AtlasCache::Load(path, CacheKey(), CacheContents(), &why)) {
+      engine::AtlasCache::RemoveOtherScales(path);
+      return true;
+    }
   } else if (auto reader = engine::AtlasCache::Open(path, CacheKey(), CacheContents(), &why)) {
+    engine::AtlasCache::RemoveOtherScales(path);
     State& s = S();
     for (size_t i = 0; i < s.pages.size(); ++i) {
       engine::AtlasPage& page = engine::SpriteAtlas::Page(s.pages[i]);
