@@ -49,6 +49,16 @@ float g_scale = 1;
 enum class Group { Battle = 0, Backdrop = 1, Screens = 100 };
 Group ScreenGroup(int k) { return static_cast<Group>(static_cast<int>(Group::Screens) + k); }
 
+// Icons that the battle's HUD shows and other screens show too (the gun and support
+// slots, the gift button on every screen): a small page of their own, so that a battle
+// does not read the whole icon page for them.
+constexpr int kSharedIcons = 99;
+bool SharedIcon(const std::string& name) {
+  auto starts = [&name](const char* prefix) { return name.rfind(prefix, 0) == 0; };
+  const bool gray = name.size() >= 5 && name.compare(name.size() - 5, 5, "_gray") == 0;
+  return name == "icon/gift" || (!gray && (starts("icon/gun_") || starts("icon/support_")));
+}
+
 // The backdrop of level N (bg/level_N, bg/frame_N) is a group of its own; the
 // buttons of the battle's HUD go with the battle.
 int PackingGroup(Group g, const std::string& name) {
@@ -57,6 +67,7 @@ int PackingGroup(Group g, const std::string& name) {
     return 1 + (at == std::string::npos ? 0 : std::atoi(name.c_str() + at + 1));
   }
   if (g == Group::Battle || name.rfind("ui/button_", 0) == 0) return 0;
+  if (SharedIcon(name)) return kSharedIcons;
   return static_cast<int>(g);
 }
 
@@ -439,7 +450,11 @@ std::thread g_writer;
 bool SaveCached(const std::string& path) {
   if (path.empty()) return false;
   std::string error;
-  if (engine::AtlasCache::Save(path, CacheKey(), CacheContents(), &error)) return true;
+  if (engine::AtlasCache::Save(path, CacheKey(), CacheContents(), &error)) {
+    // The art of another window size is painted again if that size comes back.
+    engine::AtlasCache::RemoveOtherScales(path);
+    return true;
+  }
   engine::Log::Info("art: the atlas cache is not written: " + error);
   return false;
 }
@@ -468,8 +483,12 @@ bool LoadCached(std::string& path) {
   path = engine::AtlasCache::FileFor(folder, S().scale);
   std::string why;
   if (!g_pagesWhenDrawn) {
-    if (engine::AtlasCache::Load(path, CacheKey(), CacheContents(), &why)) return true;
+    if (engine::AtlasCache::Load(path, CacheKey(), CacheContents(), &why)) {
+      engine::AtlasCache::RemoveOtherScales(path);
+      return true;
+    }
   } else if (auto reader = engine::AtlasCache::Open(path, CacheKey(), CacheContents(), &why)) {
+    engine::AtlasCache::RemoveOtherScales(path);
     State& s = S();
     for (size_t i = 0; i < s.pages.size(); ++i) {
       engine::AtlasPage& page = engine::SpriteAtlas::Page(s.pages[i]);

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -54,6 +55,24 @@ double TestSpriteFps(int sprites, int width, int height) {
   }
   pclose(p);
   return n > 0 ? sum / n : 0;
+}
+
+// Window pixels the list's quads cover (each counted as often as it is drawn over), and
+// those of opaque sprites drawn without blending: what the renderer fills.
+void FillOf(const engine::DrawList& list, int width, int height, double& covered, double& opaque) {
+  const engine::Viewport v = engine::Viewport::Fit(width, height);
+  covered = opaque = 0;
+  for (const engine::DrawCommand& c : list.commands) {
+    if (c.kind != engine::DrawCommand::Kind::Quad || c.color.a <= 0) continue;
+    double area = 0;
+    for (int k = 0; k < 4; ++k) {
+      const engine::Vector2 &a = c.p[k], &b = c.p[(k + 1) % 4];
+      area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    area = std::abs(area) * 0.5 * v.scale * v.scale;
+    covered += area;
+    if (c.sprite && c.sprite->opaque && c.color.a >= 1) opaque += area;
+  }
 }
 
 }  // namespace
@@ -135,6 +154,10 @@ void BM_WindowFrame(benchmark::State& state) {
   state.counters["uploads_per_frame"] = uploads / n;
   state.counters["copies_per_frame"] = copies / n;
   state.counters["composited_per_frame"] = composited / n;
+  double covered = 0, opaque = 0;
+  FillOf(list, kWidth, kHeight, covered, opaque);
+  state.counters["fill_per_frame"] = covered;  // window pixels
+  state.counters["opaque_fill_per_frame"] = opaque;
   const double reference = TestSpriteFps(sprites, kWidth, kHeight);
   state.counters["testsprite2_fps"] = reference;
   state.counters["ratio"] = reference > 0 ? fps / reference : 0;

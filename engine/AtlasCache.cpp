@@ -5,11 +5,13 @@
 #include <unistd.h>
 #include <xxhash.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/BinaryFile.h"
 #include "engine/Files.h"
@@ -71,6 +73,23 @@ std::string Folder() {
 std::string FileFor(const std::string& folder, float scale) {
   const long permille = std::lround(scale * 1000.0f);
   return folder + "/atlas-" + std::to_string(permille) + ".bin";
+}
+
+void RemoveOtherScales(const std::string& keep) {
+  std::error_code ec;
+  const std::filesystem::path kept(keep);
+  for (const auto& entry : std::filesystem::directory_iterator(kept.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    constexpr std::string_view kPrefix = "atlas-", kSuffix = ".bin";
+    if (name.size() <= kPrefix.size() + kSuffix.size() || name.rfind(kPrefix, 0) != 0 ||
+        name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+      continue;
+    const std::string digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    std::error_code e;
+    if (entry.path().filename() == kept.filename() || !entry.is_regular_file(e)) continue;
+    std::filesystem::remove(entry.path(), e);
+  }
 }
 
 std::string ProgramBuild() {

@@ -55,6 +55,11 @@ bool Load(const std::string& path, const std::string& key, const Contents& conte
 // Writes the pages and trims to path atomically (temp file, rename; not flushed).
 bool Save(const std::string& path, const std::string& key, const Contents& contents, std::string* error);
 
+// Deletes the files of other scales beside `keep` (atlas-<n>.bin of its folder but
+// keep itself): a start keeps only the file for the scale it draws at. Other files
+// in the folder are left alone.
+void RemoveOtherScales(const std::string& keep);
+
 // Identifies the running program's build: its path, size and modification time.
 std::string ProgramBuild();
 

@@ -202,6 +202,7 @@ TEST_F(AtlasCacheTest, ArtPaintedForASmallerWindowKeepsEverySpritesSizeInAFileOf
   ASSERT_NE(small, file);
   EXPECT_FALSE(Start()) << "the full-size file is not art for this window";
   EXPECT_TRUE(fs::exists(small));
+  EXPECT_FALSE(fs::exists(file)) << "only the file of the scale in use is kept";
   const Measured painted = Measure();
   EXPECT_TRUE(painted.sprites == full.sprites) << "sizes, pivots, borders and opacity as at full size";
   EXPECT_LT(painted.pagePixels, full.pagePixels * 0.55) << "4/9 of the pixels, and the padding";
@@ -238,7 +239,32 @@ TEST_F(AtlasCacheTest, ArtPaintedForASmallerWindowKeepsEverySpritesSizeInAFileOf
   EXPECT_TRUE(Start()) << "this window's file";
   EXPECT_TRUE(Snapshot() == snapshot);
   art::SetPaintScale(1);
-  EXPECT_TRUE(Start()) << "the full-size file is still there";
+  EXPECT_FALSE(Start()) << "painted again at full size";
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_FALSE(fs::exists(small));
+}
+
+// Files of other scales go once this scale's file is written or read; whatever else
+// the folder holds (the sound cache) stays.
+TEST_F(AtlasCacheTest, OnlyTheFileOfTheScaleInUseIsKept) {
+  const float scale = 1280.0f / 1920.0f;
+  art::SetPaintScale(scale);
+  const std::string mine = engine::AtlasCache::FileFor(engine::AtlasCache::Folder(), scale);
+  const fs::path folder = fs::path(mine).parent_path();
+  fs::create_directories(folder);
+  auto put = [&folder](const std::string& name) { std::ofstream(folder / name) << "old"; };
+  const std::vector<std::string> kept = {"sounds.bin", "atlas-.bin", "atlas-1000.bin.tmp", "atlas-x.bin", "notes"};
+  for (const std::string& name : kept) put(name);
+  for (const char* name : {"atlas-1000.bin", "atlas-500.bin"}) put(name);
+  EXPECT_FALSE(Start());
+  EXPECT_TRUE(fs::exists(mine));
+  EXPECT_FALSE(fs::exists(folder / "atlas-1000.bin"));
+  EXPECT_FALSE(fs::exists(folder / "atlas-500.bin"));
+  put("atlas-1000.bin");  // left by an older game that kept every scale's
+  EXPECT_TRUE(Start());
+  EXPECT_FALSE(fs::exists(folder / "atlas-1000.bin"));
+  EXPECT_TRUE(fs::exists(mine));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
 }
 
 // A start that paints writes the file on a thread of its own: once written, a page
