@@ -17,6 +17,8 @@ namespace engine {
 // Largest side, in window pixels, of a rotated textured quad drawn in one piece by
 // the software renderer.
 constexpr float kSoftwareTile = 128.0f;
+// Threads compositing the software renderer's frame, at most.
+constexpr int kCompositorThreads = 8;
 namespace {
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 int Round(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
@@ -36,10 +38,11 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& fontPath) : renderer
   if (probe) SDL_DestroyTexture(probe);
   blend_ = premultiplied_ ? pre : SDL_BLENDMODE_BLEND;
   text_ = std::make_unique<SdlText>(renderer_, premultiplied_, blend_);
-  // Bands of the frame composited side by side, leaving a core for the game.
+  // Bands of the frame composited side by side, leaving a core for the game; past
+  // eight, the bands grow too thin to share much.
   if (software_)
-    compositor_ =
-        std::make_unique<Compositor>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
+    compositor_ = std::make_unique<Compositor>(
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kCompositorThreads));
   if (!text_->Open(fontPath)) {
     std::string first = text_->error();
     // A wrong font setting should not cost the game all its text.
