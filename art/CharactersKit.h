@@ -46,8 +46,11 @@ class Rig : public engine::Component {
     engine::Vector3 pos;
     float rot = 0;
     engine::Vector3 scale = engine::Vector3::One();
-    bool moved = true;  // posed since the last Rest (at first: not yet put to rest)
+    // What was posed since the last Rest (at first: all, not yet put to rest). A
+    // turned bone gets back only its turn, which sits in fewer cache lines.
+    uint8_t moved = kPosition | kRotation | kScale;
   };
+  static constexpr uint8_t kPosition = 1, kRotation = 2, kScale = 4;
   std::vector<Bone> bones;
   std::vector<engine::SpriteRenderer*> renderers;  // faded by the die clips
   std::vector<float> alpha;                        // their rest alpha
@@ -56,6 +59,10 @@ class Rig : public engine::Component {
   // over the face instead.
   engine::SpriteRenderer* hat = nullptr;
   engine::Vector3 crown, face;
+  // The hat's sprite when Rest last placed it: nothing else moves the slot, so it is
+  // placed again only when the item changes.
+  const engine::Sprite* hatPlacedFor = nullptr;
+  bool hatPlaced = false;
   // Whether Fade ran since the last Rest (at first: alphas not yet put to rest).
   bool faded = true;
   // Two ids on one transform: Rest puts every bone back, in id order.
@@ -77,8 +84,8 @@ class Rig : public engine::Component {
   void Fade(float a);
 
  private:
-  void Mark(int id) {
-    bones[static_cast<size_t>(id)].moved = true;
+  void Mark(int id, uint8_t what) {
+    bones[static_cast<size_t>(id)].moved |= what;
     if (id < 64) movedIds |= uint64_t{1} << id;
   }
 };

@@ -18,7 +18,7 @@ void Rig::SetBone(int id, Transform* t) {
   if (id >= static_cast<int>(bones.size())) bones.resize(static_cast<size_t>(id) + 1);
   for (size_t i = 0; i < bones.size(); ++i)
     if (bones[i].t == t && static_cast<int>(i) != id) sharedBones = true;
-  bones[static_cast<size_t>(id)] = {t, t->localPosition, t->localRotation, t->localScale, true};
+  bones[static_cast<size_t>(id)] = {t, t->localPosition, t->localRotation, t->localScale};
   if (id < 64) movedIds |= uint64_t{1} << id;
 }
 
@@ -29,14 +29,16 @@ void Rig::AddRenderer(SpriteRenderer* r) {
 
 void Rig::Rest() {
   auto put = [](Bone& b) {
-    b.t->localPosition = b.pos;
-    b.t->localRotation = b.rot;
-    b.t->localScale = b.scale;
-    b.moved = false;
+    if (b.moved & kPosition) b.t->localPosition = b.pos;
+    if (b.moved & kRotation) b.t->localRotation = b.rot;
+    if (b.moved & kScale) b.t->localScale = b.scale;
+    b.moved = 0;
   };
   if (sharedBones || bones.size() > 64) {
-    for (Bone& b : bones)
-      if (b.t && (b.moved || sharedBones)) put(b);
+    for (Bone& b : bones) {
+      if (sharedBones) b.moved = kPosition | kRotation | kScale;
+      if (b.t && b.moved) put(b);
+    }
   } else {
     // Ascending ids, as the full pass goes; a large rig's bones would be read whole
     // for the few a clip moves.
@@ -51,19 +53,23 @@ void Rig::Rest() {
     for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->color.a = alpha[i];
     faded = false;
   }
-  if (hat) hat->transform()->localPosition = hat->sprite && hat->sprite->pivotY > 0.3f ? face : crown;
+  if (hat && (!hatPlaced || hat->sprite != hatPlacedFor)) {
+    hat->transform()->localPosition = hat->sprite && hat->sprite->pivotY > 0.3f ? face : crown;
+    hatPlacedFor = hat->sprite;
+    hatPlaced = true;
+  }
 }
 
 void Rig::Rot(int id, float degrees) {
   if (!Has(id)) return;
   Bone& b = bones[static_cast<size_t>(id)];
-  Mark(id);
+  Mark(id, kRotation);
   b.t->localRotation += degrees;
 }
 
 void Rig::Move(int id, float dx, float dy) {
   if (!Has(id)) return;
-  Mark(id);
+  Mark(id, kPosition);
   Vector3& p = bones[static_cast<size_t>(id)].t->localPosition;
   p.x += dx;
   p.y += dy;
@@ -71,7 +77,7 @@ void Rig::Move(int id, float dx, float dy) {
 
 void Rig::Scale(int id, float sx, float sy) {
   if (!Has(id)) return;
-  Mark(id);
+  Mark(id, kScale);
   Vector3& s = bones[static_cast<size_t>(id)].t->localScale;
   s.x *= sx;
   s.y *= sy;

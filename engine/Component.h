@@ -89,6 +89,8 @@ class Component {
   // slots link in index order) and how many of its invocations are pending.
   uint32_t firstRoutine_ = UINT32_MAX;
   uint32_t pendingInvokes_ = 0;
+  // Its entry in the world's update list, UINT32_MAX for none.
+  uint32_t updateSlot_ = UINT32_MAX;
   // Operations and message handlers by name, made on the first registration: few
   // components have any, and a small component keeps its own fields in the cache
   // lines that every step reads.

@@ -254,6 +254,8 @@ void World::SetActiveRecursive(SceneObject* o, bool parentActive) {
   bool should = o->activeSelf_ && parentActive && !o->constructing_;
   if (should == o->activeInHierarchy_) return;
   o->activeInHierarchy_ = should;
+  for (const auto& c : o->components_)
+    if (c->updateSlot_ != UINT32_MAX) updateList_[c->updateSlot_].awake = should;
   o->TellListener();
   if (should) {
     // It may come before a kept answer of Find, or be the first of its name.
@@ -317,13 +319,14 @@ void World::DestroyNow(std::vector<SceneObject*>& victims) {
     for (auto& c : o->components_) {
       if (!c->destroyed_) c->OnDetach();
       c->destroyed_ = true;
+      LeaveUpdates(c.get());
       o->ForgetKnownComponents();
     }
   detachingMany_ = false;
   DropDetached();
   SceneObject::TreeChanged();
+  CompactUpdates();
   auto dead = [](Component* c) { return c->destroyed_; };
-  std::erase_if(updateList_, dead);
   std::erase_if(newUpdate_, dead);
   std::erase_if(pendingStart_, dead);
   for (SceneObject* o : victims) {
@@ -447,10 +450,7 @@ void World::Step(const std::vector<InputEvent>& events) {
     input_.Apply(e);
     ui_->OnInput(e);
   }
-  if (!newUpdate_.empty()) {
-    updateList_.insert(updateList_.end(), newUpdate_.begin(), newUpdate_.end());
-    newUpdate_.clear();
-  }
+  AppendUpdates();
   RunStarts();
   RunUpdates();
   ui_->DispatchClicks();
@@ -473,22 +473,49 @@ void World::RunStarts() {
   startBuffer_.clear();
 }
 
+void World::AppendUpdates() {
+  for (Component* c : newUpdate_) {
+    c->updateSlot_ = static_cast<uint32_t>(updateList_.size());
+    updateList_.push_back({c, c->owner_->activeInHierarchy_});
+  }
+  newUpdate_.clear();
+}
+
+void World::LeaveUpdates(Component* c) {
+  if (c->updateSlot_ == UINT32_MAX) return;
+  updateList_[c->updateSlot_] = {nullptr, false};
+  c->updateSlot_ = UINT32_MAX;
+  ++updateHoles_;
+}
+
+// Closing the holes renumbers every entry after them, which visits their components:
+// done once the holes are as many as the entries, so it costs each leaving one visit.
+void World::CompactUpdates() {
+  if (updateHoles_ < 64 || updateHoles_ * 2 < updateList_.size()) return;
+  std::erase_if(updateList_, [](const UpdateEntry& e) { return !e.component; });
+  for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i].component->updateSlot_ = static_cast<uint32_t>(i);
+  updateHoles_ = 0;
+}
+
 void World::RunUpdates() {
-  bool idle = false;
-  for (size_t i = 0; i < updateList_.size(); ++i) {
-    // Components and their objects lie all over the heap: ask for them ahead (the
-    // list holds only live components, and is read afresh after every Update).
-    if (i + 16 < updateList_.size()) __builtin_prefetch(updateList_[i + 16]);
-    if (i + 8 < updateList_.size()) __builtin_prefetch(updateList_[i + 8]->owner_);
-    Component* c = updateList_[i];
+  for (size_t i = 0;; ++i) {
+    // Read afresh after every Update; the sleepers in between cost a flag each.
+    const UpdateEntry* list = updateList_.data();
+    const size_t n = updateList_.size();
+    while (i < n && !list[i].awake) ++i;
+    if (i >= n) break;
+    // Components and their objects lie all over the heap: ask for them ahead.
+    if (i + 16 < n && list[i + 16].awake) __builtin_prefetch(list[i + 16].component);
+    if (i + 8 < n && list[i + 8].awake) __builtin_prefetch(list[i + 8].component->owner_);
+    Component* c = list[i].component;
     if (!c->wantsUpdate_) {
-      idle = true;
+      LeaveUpdates(c);
       continue;
     }
     if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
     c->Update();
   }
-  if (idle) std::erase_if(updateList_, [](Component* c) { return !c->wantsUpdate_; });
+  CompactUpdates();
 }
 
 // ---------------------------------------------------------------- routines

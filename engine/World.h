@@ -261,7 +261,19 @@ class World {
   mutable std::array<FoundByName, 4> foundByName_;
   mutable size_t nextFoundByName_ = 0;
 
-  std::vector<Component*> updateList_, newUpdate_, pendingStart_, startBuffer_;
+  // Components that update, in the order they came. An entry knows whether its
+  // object is active, so the many pooled objects put away cost a step no visit to
+  // their memory; entries that left are holes until there are as many as entries.
+  struct UpdateEntry {
+    Component* component;  // null: a hole
+    bool awake;            // its object is active in the hierarchy
+  };
+  std::vector<UpdateEntry> updateList_;
+  size_t updateHoles_ = 0;
+  void AppendUpdates();
+  void LeaveUpdates(Component* c);
+  void CompactUpdates();
+  std::vector<Component*> newUpdate_, pendingStart_, startBuffer_;
   std::vector<RoutineSlot> routines_;
   std::vector<uint32_t> freeRoutineSlots_;
   std::vector<InvokeEntry> invokes_;

@@ -190,6 +190,19 @@ TEST_F(CharactersTest, ClipsPoseOnlyThePartsAndDependOnTimeAlone) {
       EXPECT_EQ(root->transform.localScale, (Vector3{1.5f, 1.5f, 1}));
       EXPECT_EQ(root->transform.localRotation, 0.0f);
     }
+    // Nor on another state's: whatever the last one turned, moved or scaled is put back.
+    for (const StateCase& to : States(c.family)) {
+      const engine::AnimationClip* clip = art::ZombieClip(c.kind, to.name);
+      clip->apply(*root, clip->length * 0.3f);
+      const std::vector<float> alone = Pose(root);
+      for (const StateCase& from : States(c.family)) {
+        SCOPED_TRACE(std::string(from.name) + " then " + to.name);
+        const engine::AnimationClip* before = art::ZombieClip(c.kind, from.name);
+        before->apply(*root, before->length * 0.7f);
+        clip->apply(*root, clip->length * 0.3f);
+        EXPECT_EQ(Pose(root), alone);
+      }
+    }
   }
 }
 

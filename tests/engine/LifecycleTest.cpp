@@ -77,6 +77,41 @@ TEST_F(Lifecycle, DeactivateDisablesDescendantsAndReactivateEnablesWithoutSecond
   EXPECT_EQ(g_log, (std::vector<std::string>{"p:enable", "c:enable", "p:update", "c:update"}));
 }
 
+// Put away for a while, as pooled objects are, a component comes back in its old
+// place among the updates, however many others left the list meanwhile.
+TEST_F(Lifecycle, AnObjectPutAwayUpdatesAgainInItsPlaceAfterOthersLeft) {
+  struct Still : Component {};  // never updates: leaves the list after one try
+  auto stills = [this](int n) {
+    for (int i = 0; i < n; ++i) world.CreateObject("still")->AddComponent<Still>();
+  };
+  world.CreateObject("a")->AddComponent<Probe>("a");
+  SceneObject* b = world.CreateObject("b");
+  b->AddComponent<Probe>("b");
+  stills(100);
+  SceneObject* c = world.CreateObject("c");
+  c->AddComponent<Probe>("c");
+  world.Step();
+  b->SetActive(false);
+  stills(300);
+  world.Step();
+  c->SetActive(false);
+  SceneObject* d = world.CreateObject("d");
+  d->AddComponent<Probe>("d");
+  stills(500);
+  world.Step();
+  b->SetActive(true);
+  world.Step();
+  g_log.clear();
+  world.Step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a:update", "b:update", "d:update"}));
+  c->SetActive(true);
+  world.Destroy(b);
+  world.Step();
+  g_log.clear();
+  world.Step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a:update", "c:update", "d:update"}));
+}
+
 TEST_F(Lifecycle, AwakeWaitsUntilTheObjectIsFirstActive) {
   SceneObject* o = world.CreateObject("o");
   o->SetActive(false);
