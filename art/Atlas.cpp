@@ -317,6 +317,33 @@ void Extrude(engine::AtlasPage& page, int x, int y, int w, int h) {
   std::memcpy(bottom + W, bottom, static_cast<size_t>(w + 2) * 4);
 }
 
+// Cuts of at least this many page pixels are searched for a see-through middle.
+constexpr int64_t kLeastHoleCut = 256 * 256;
+
+// The largest see-through rectangle of a w x h cut of the page (x, y, w, h in its
+// pixels); w 0 when there is none.
+engine::PixelRect LargestClearRect(const uint32_t* px, size_t stride, int w, int h) {
+  engine::PixelRect best{0, 0, 0, 0};
+  std::vector<int> run(static_cast<size_t>(w) + 1, 0);  // clear pixels up to this row, per column
+  std::vector<int> stack;
+  for (int r = 0; r < h; ++r) {
+    const uint32_t* row = px + static_cast<size_t>(r) * stride;
+    for (int c = 0; c < w; ++c) run[static_cast<size_t>(c)] = (row[c] >> 24) == 0 ? run[static_cast<size_t>(c)] + 1 : 0;
+    stack.clear();
+    for (int c = 0; c <= w; ++c) {  // the largest rectangle under the runs, a zero run closing it
+      const int height = c < w ? run[static_cast<size_t>(c)] : 0;
+      while (!stack.empty() && run[static_cast<size_t>(stack.back())] >= height) {
+        const int top = run[static_cast<size_t>(stack.back())];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        if (top * (c - left) > best.w * best.h) best = {left, r - top + 1, c - left, top};
+      }
+      stack.push_back(c);
+    }
+  }
+  return best;
+}
+
 // The transparent margin of a painted sprite, less one pixel that filtering may
 // still sample.
 void MeasureTrim(const engine::AtlasPage& page, const Placement& pl, const Painter& p, engine::Sprite& sprite) {
@@ -353,6 +380,20 @@ void MeasureTrim(const engine::AtlasPage& page, const Placement& pl, const Paint
   sprite.trim[1] = keep(height - 1 - y1, fy);
   sprite.trim[2] = keep(width - 1 - x1, fx);
   sprite.trim[3] = keep(y0, fy);
+  // A large picture that is mostly frame (the battle's darkened edges) keeps the
+  // see-through middle out of drawing, less the pixel filtering may sample.
+  if (static_cast<int64_t>(width) * height >= kLeastHoleCut) {
+    engine::PixelRect hole = LargestClearRect(px + static_cast<size_t>(pl.y) * W + pl.x, W, width, height);
+    hole = {hole.x + 1, hole.y + 1, hole.w - 2, hole.h - 2};
+    if (hole.w > 0 && hole.h > 0 && static_cast<int64_t>(hole.w) * hole.h * 4 >= static_cast<int64_t>(width) * height) {
+      // In the page's own terms, as drawing maps it back (page pixels over its scale).
+      const float k = page.scale;
+      sprite.hole[0] = static_cast<float>(pl.x + hole.x) / k;
+      sprite.hole[1] = static_cast<float>(pl.y + hole.y) / k;
+      sprite.hole[2] = static_cast<float>(hole.w) / k;
+      sprite.hole[3] = static_cast<float>(hole.h) / k;
+    }
+  }
 }
 
 void PaintOne(size_t i, double profileMs) {

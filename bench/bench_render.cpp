@@ -4,6 +4,7 @@
 // the SDL back end, then SDL's testsprite2 drawing as many sprites in the same window
 // size in the same run; the counters give both frame rates and their ratio.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -75,6 +76,13 @@ void FillOf(const engine::DrawList& list, int width, int height, double& covered
   }
 }
 
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return sec(u.ru_utime) + sec(u.ru_stime);
+}
+
 }  // namespace
 
 // The reference: one step of the battle itself.
@@ -128,6 +136,7 @@ void BM_WindowFrame(benchmark::State& state) {
   }
   double quads = 0, batches = 0, uploads = 0, copies = 0, composited = 0;
   int64_t frames = 0;
+  const double cpu0 = ProcessCpuSeconds();
   const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     window.PollEvents(events);
@@ -144,11 +153,15 @@ void BM_WindowFrame(benchmark::State& state) {
     ++frames;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double cpu = ProcessCpuSeconds() - cpu0;
   const double n = static_cast<double>(std::max<int64_t>(frames, 1));
   const double fps = n / seconds;
   const int sprites = static_cast<int>(quads / n + 0.5);
   state.SetLabel(window.rendererName());
   state.counters["fps"] = fps;
+  // Processor time of every thread (the GL driver's too) per frame: the work a frame
+  // takes, which a busy machine changes far less than the frame rate.
+  state.counters["cpu_ms_per_frame"] = cpu * 1000.0 / n;
   state.counters["sprites_per_frame"] = sprites;
   state.counters["batches_per_frame"] = batches / n;
   state.counters["uploads_per_frame"] = uploads / n;

@@ -22,7 +22,7 @@ namespace {
 using BinaryFile::Get;
 using BinaryFile::Put;
 
-constexpr char kMagic[8] = {'H', 'L', 'A', 'T', 'L', 'A', 'S', '1'};
+constexpr char kMagic[8] = {'H', 'L', 'A', 'T', 'L', 'A', 'S', '2'};
 
 size_t PageBytes(const AtlasPage& p) {
   return static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * sizeof(uint32_t);
@@ -44,6 +44,7 @@ std::string HeaderBody(const std::string& key, const Contents& c, const std::vec
   for (const Sprite* s : c.sprites) {
     for (float t : s->trim) Put<float>(h, t);
     Put<float>(h, s->opaque ? 1.0f : 0.0f);
+    for (float t : s->hole) Put<float>(h, t);
   }
   return h;
 }
@@ -162,8 +163,8 @@ std::shared_ptr<Reader> Open(const std::string& path, const std::string& key, co
     r->hashes_.push_back(Get<uint64_t>(header, at));
   }
   if (Get<uint32_t>(header, at) != contents.sprites.size()) return fail("another number of sprites");
-  // Per sprite its four trims and whether it is opaque (0 or 1).
-  constexpr size_t kPerSprite = 5;
+  // Per sprite its four trims, whether it is opaque (0 or 1) and its hole.
+  constexpr size_t kPerSprite = 9;
   std::vector<float> trims(contents.sprites.size() * kPerSprite);
   for (size_t i = 0; i < trims.size(); ++i) {
     const float t = trims[i] = Get<float>(header, at);
@@ -173,6 +174,7 @@ std::shared_ptr<Reader> Open(const std::string& path, const std::string& key, co
   for (size_t i = 0; i < contents.sprites.size(); ++i) {
     for (size_t k = 0; k < 4; ++k) contents.sprites[i]->trim[k] = trims[i * kPerSprite + k];
     contents.sprites[i]->opaque = trims[i * kPerSprite + 4] == 1;
+    for (size_t k = 0; k < 4; ++k) contents.sprites[i]->hole[k] = trims[i * kPerSprite + 5 + k];
   }
   r->pages_ = contents.pages;
   return r;

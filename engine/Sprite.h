@@ -83,6 +83,10 @@ struct Sprite {
   // Every pixel of the rectangle is opaque: with an opaque colour it is drawn without
   // blending. False until painted.
   bool opaque = false;
+  // A see-through rectangle inside the picture (x, y, w, h in the page, sprite pixels,
+  // as x and y are): a quad drawn upright leaves it out. Empty for most sprites; zero
+  // until painted.
+  float hole[4] = {0, 0, 0, 0};
   float WorldWidth() const { return w / pixelsPerUnit; }
   float WorldHeight() const { return h / pixelsPerUnit; }
 };

@@ -17,6 +17,8 @@ namespace engine {
 // Largest side, in window pixels, of a rotated textured quad drawn in one piece by
 // the software renderer.
 constexpr float kSoftwareTile = 128.0f;
+// Threads compositing the software renderer's frame, at most.
+constexpr int kCompositorThreads = 8;
 namespace {
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 int Round(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
@@ -36,10 +38,11 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const std::string& fontPath) : renderer
   if (probe) SDL_DestroyTexture(probe);
   blend_ = premultiplied_ ? pre : SDL_BLENDMODE_BLEND;
   text_ = std::make_unique<SdlText>(renderer_, premultiplied_, blend_);
-  // Bands of the frame composited side by side, leaving a core for the game.
+  // Bands of the frame composited side by side, leaving a core for the game; past
+  // eight, the bands grow too thin to share much.
   if (software_)
-    compositor_ =
-        std::make_unique<Compositor>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
+    compositor_ = std::make_unique<Compositor>(
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kCompositorThreads));
   if (!text_->Open(fontPath)) {
     std::string first = text_->error();
     // A wrong font setting should not cost the game all its text.
@@ -394,80 +397,7 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
       continue;
     }
     if (c.color.a <= 0) continue;
-    const Sprite* s = c.sprite ? c.sprite : SpriteAtlas::White();
-    if (surface_) {
-      Vector2 w[4];
-      for (int k = 0; k < 4; ++k) w[k] = {viewport_.ToWindowX(c.p[k].x), viewport_.ToWindowY(c.p[k].y)};
-      if (s->page >= 0 ? Composite(c, *s, w) : FillSolid(c, w)) continue;
-    }
-    // Solid quads go untextured, which the software renderer fills much faster.
-    SDL_Texture* tex = s->page < 0 ? nullptr : TextureForPage(s->page);
-    if (s->page >= 0 && !tex) continue;
-    float u0 = 0.5f, v0 = 0.5f, u1 = 0.5f, v1 = 0.5f;
-    float scale = 1;  // page pixels per sprite pixel
-    if (s->page >= 0) {
-      const PageTexture& t = pages_[static_cast<size_t>(s->page)];
-      scale = SpriteAtlas::Page(s->page).scale;
-      u0 = c.u0 * scale / t.width;
-      u1 = c.u1 * scale / t.width;
-      v0 = c.v0 * scale / t.height;
-      v1 = c.v1 * scale / t.height;
-    }
-    // An opaque picture in an opaque colour needs no blending (the software renderer
-    // then copies instead of blending every pixel).
-    Use(tex, tex && s->opaque && c.color.a >= 1);
-    SDL_Color col = VertexColor(c.color);
-    // Corners come bottom-left, bottom-right, top-right, top-left; page rows grow down.
-    // They go out from the top-left clockwise: the software renderer then recognises
-    // an upright quad as a rectangle and copies it instead of rasterising triangles.
-    const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    Vector2 w[4];
-    for (int k = 0; k < 4; ++k) w[k] = {viewport_.ToWindowX(c.p[k].x), viewport_.ToWindowY(c.p[k].y)};
-    // The software renderer samples large rotated textured triangles from the wrong
-    // place (its fixed-point steps overflow); cut such quads into small tiles.
-    const bool upright = w[0].y == w[1].y && w[1].x == w[2].x;
-    if (software_ && tex && upright && w[1].x > w[0].x && w[0].y > w[3].y && c.u1 > c.u0 && c.v1 > c.v0) {
-      CopyRect(s->page, w[3], w[1], c.u0 * scale, c.v0 * scale, c.u1 * scale, c.v1 * scale, col,
-               s->opaque && c.color.a >= 1);
-      continue;
-    }
-    const float edge = std::max(Vector2::Distance(w[0], w[1]), Vector2::Distance(w[1], w[2]));
-    if (software_ && tex && !upright && edge > kSoftwareTile) {
-      const int n = static_cast<int>(std::ceil(edge / kSoftwareTile));
-      auto at = [&](float a, float b) {  // a along bottom-left -> bottom-right, b along bottom -> top
-        Vector2 bottom = w[0] + (w[1] - w[0]) * a, top = w[3] + (w[2] - w[3]) * a;
-        return bottom + (top - bottom) * b;
-      };
-      for (int iy = 0; iy < n; ++iy)
-        for (int ix = 0; ix < n; ++ix) {
-          float a0 = static_cast<float>(ix) / n, a1 = static_cast<float>(ix + 1) / n;
-          float b0 = static_cast<float>(iy) / n, b1 = static_cast<float>(iy + 1) / n;
-          const float corner[4][2] = {{a0, b0}, {a1, b0}, {a1, b1}, {a0, b1}};
-          int base = static_cast<int>(vertices_.size());
-          for (int k : {3, 2, 1, 0}) {
-            Vector2 q = at(corner[k][0], corner[k][1]);
-            float u = u0 + (u1 - u0) * corner[k][0];
-            float v = v1 + (v0 - v1) * corner[k][1];
-            vertices_.push_back({{q.x, q.y}, col, {u, v}});
-          }
-          for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
-        }
-      ++stats_.quads;
-      continue;
-    }
-    int base = static_cast<int>(vertices_.size());
-    for (int k : {3, 2, 1, 0}) {
-      float x = w[k].x, y = w[k].y;
-      // The software renderer truncates rectangle edges separately, which opens
-      // one-pixel gaps between neighbouring quads (sliced images); whole pixels don't.
-      if (software_) {
-        x = std::floor(x + 0.5f);
-        y = std::floor(y + 0.5f);
-      }
-      vertices_.push_back({{x, y}, col, {uv[k][0], uv[k][1]}});
-    }
-    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
-    ++stats_.quads;
+    if (!DrawAroundHole(c)) DrawQuad(c);
   }
   Flush();
   RunComposites();
@@ -482,6 +412,116 @@ void SdlDraw::Draw(const DrawList& list, int width, int height) {
     // freed inside the allocator's heaps: give it back.
     if (released || stats_.textureUploads > 0) malloc_trim(0);
   }
+}
+
+bool SdlDraw::DrawAroundHole(const DrawCommand& c) {
+  const Sprite* s = c.sprite;
+  if (!s || s->page < 0 || s->hole[2] <= 0 || s->hole[3] <= 0) return false;
+  if (!(c.p[0].y == c.p[1].y && c.p[1].x == c.p[2].x)) return false;  // turned: drawn whole
+  // Mirrored pictures go whole: the software renderer's pieces would not meet exactly.
+  if (!(c.u1 > c.u0 && c.v1 > c.v0)) return false;
+  // The hole as fractions along the quad: a from the u0 side, b from the v1 (bottom) side.
+  float a0 = (s->hole[0] - c.u0) / (c.u1 - c.u0), a1 = (s->hole[0] + s->hole[2] - c.u0) / (c.u1 - c.u0);
+  float b0 = (c.v1 - s->hole[1] - s->hole[3]) / (c.v1 - c.v0), b1 = (c.v1 - s->hole[1]) / (c.v1 - c.v0);
+  if (a0 > a1) std::swap(a0, a1);
+  if (b0 > b1) std::swap(b0, b1);
+  if (!(a0 > 0 && a1 < 1 && b0 > 0 && b1 < 1)) return false;  // a part of the picture around it
+  auto at = [&c](float a, float b) {
+    const Vector2 bottom = c.p[0] + (c.p[1] - c.p[0]) * a, top = c.p[3] + (c.p[2] - c.p[3]) * a;
+    return bottom + (top - bottom) * b;
+  };
+  // The frame around the hole: the strips below and above it, and the pieces beside it.
+  const float pieces[4][4] = {{0, 1, 0, b0}, {0, 1, b1, 1}, {0, a0, b0, b1}, {a1, 1, b0, b1}};
+  for (const auto& q : pieces) {
+    DrawCommand part = c;
+    part.u0 = c.u0 + (c.u1 - c.u0) * q[0];
+    part.u1 = c.u0 + (c.u1 - c.u0) * q[1];
+    part.v1 = c.v1 + (c.v0 - c.v1) * q[2];
+    part.v0 = c.v1 + (c.v0 - c.v1) * q[3];
+    part.p[0] = at(q[0], q[2]);
+    part.p[1] = at(q[1], q[2]);
+    part.p[2] = at(q[1], q[3]);
+    part.p[3] = at(q[0], q[3]);
+    DrawQuad(part);
+  }
+  return true;
+}
+
+void SdlDraw::DrawQuad(const DrawCommand& c) {
+  const Sprite* s = c.sprite ? c.sprite : SpriteAtlas::White();
+  if (surface_) {
+    Vector2 w[4];
+    for (int k = 0; k < 4; ++k) w[k] = {viewport_.ToWindowX(c.p[k].x), viewport_.ToWindowY(c.p[k].y)};
+    if (s->page >= 0 ? Composite(c, *s, w) : FillSolid(c, w)) return;
+  }
+  // Solid quads go untextured, which the software renderer fills much faster.
+  SDL_Texture* tex = s->page < 0 ? nullptr : TextureForPage(s->page);
+  if (s->page >= 0 && !tex) return;
+  float u0 = 0.5f, v0 = 0.5f, u1 = 0.5f, v1 = 0.5f;
+  float scale = 1;  // page pixels per sprite pixel
+  if (s->page >= 0) {
+    const PageTexture& t = pages_[static_cast<size_t>(s->page)];
+    scale = SpriteAtlas::Page(s->page).scale;
+    u0 = c.u0 * scale / t.width;
+    u1 = c.u1 * scale / t.width;
+    v0 = c.v0 * scale / t.height;
+    v1 = c.v1 * scale / t.height;
+  }
+  // An opaque picture in an opaque colour needs no blending (the software renderer
+  // then copies instead of blending every pixel).
+  Use(tex, tex && s->opaque && c.color.a >= 1);
+  SDL_Color col = VertexColor(c.color);
+  // Corners come bottom-left, bottom-right, top-right, top-left; page rows grow down.
+  // They go out from the top-left clockwise: the software renderer then recognises
+  // an upright quad as a rectangle and copies it instead of rasterising triangles.
+  const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+  Vector2 w[4];
+  for (int k = 0; k < 4; ++k) w[k] = {viewport_.ToWindowX(c.p[k].x), viewport_.ToWindowY(c.p[k].y)};
+  // The software renderer samples large rotated textured triangles from the wrong
+  // place (its fixed-point steps overflow); cut such quads into small tiles.
+  const bool upright = w[0].y == w[1].y && w[1].x == w[2].x;
+  if (software_ && tex && upright && w[1].x > w[0].x && w[0].y > w[3].y && c.u1 > c.u0 && c.v1 > c.v0) {
+    CopyRect(s->page, w[3], w[1], c.u0 * scale, c.v0 * scale, c.u1 * scale, c.v1 * scale, col,
+             s->opaque && c.color.a >= 1);
+    return;
+  }
+  const float edge = std::max(Vector2::Distance(w[0], w[1]), Vector2::Distance(w[1], w[2]));
+  if (software_ && tex && !upright && edge > kSoftwareTile) {
+    const int n = static_cast<int>(std::ceil(edge / kSoftwareTile));
+    auto at = [&](float a, float b) {  // a along bottom-left -> bottom-right, b along bottom -> top
+      Vector2 bottom = w[0] + (w[1] - w[0]) * a, top = w[3] + (w[2] - w[3]) * a;
+      return bottom + (top - bottom) * b;
+    };
+    for (int iy = 0; iy < n; ++iy)
+      for (int ix = 0; ix < n; ++ix) {
+        float a0 = static_cast<float>(ix) / n, a1 = static_cast<float>(ix + 1) / n;
+        float b0 = static_cast<float>(iy) / n, b1 = static_cast<float>(iy + 1) / n;
+        const float corner[4][2] = {{a0, b0}, {a1, b0}, {a1, b1}, {a0, b1}};
+        int base = static_cast<int>(vertices_.size());
+        for (int k : {3, 2, 1, 0}) {
+          Vector2 q = at(corner[k][0], corner[k][1]);
+          float u = u0 + (u1 - u0) * corner[k][0];
+          float v = v1 + (v0 - v1) * corner[k][1];
+          vertices_.push_back({{q.x, q.y}, col, {u, v}});
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+      }
+    ++stats_.quads;
+    return;
+  }
+  int base = static_cast<int>(vertices_.size());
+  for (int k : {3, 2, 1, 0}) {
+    float x = w[k].x, y = w[k].y;
+    // The software renderer truncates rectangle edges separately, which opens
+    // one-pixel gaps between neighbouring quads (sliced images); whole pixels don't.
+    if (software_) {
+      x = std::floor(x + 0.5f);
+      y = std::floor(y + 0.5f);
+    }
+    vertices_.push_back({{x, y}, col, {uv[k][0], uv[k][1]}});
+  }
+  for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+  ++stats_.quads;
 }
 
 void SdlDraw::MarkDrawn(int page) {

@@ -83,6 +83,11 @@ class SdlDraw {
     bool released = false;  // the page's pixels were freed after this upload
   };
   SDL_Texture* TextureForPage(int page);
+  // One quad of the list, through SDL or composited.
+  void DrawQuad(const DrawCommand& c);
+  // An upright, unmirrored quad whose sprite has a see-through middle (Sprite::hole)
+  // drawn as the four pieces around it; false when it is to be drawn whole.
+  bool DrawAroundHole(const DrawCommand& c);
   void MarkDrawn(int page);
   // An upright, unmirrored quad of a page as one rectangle copy, from page pixels
   // (px0, py0)-(px1, py1) to window pixels topLeft-bottomRight: the software renderer

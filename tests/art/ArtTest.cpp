@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -214,6 +215,37 @@ TEST_F(ArtTest, PaintedSpritesHaveVisiblePixels) {
     double share = CountOpaque(*s, 200) / (s->w * s->h);
     EXPECT_GE(share, c.minCoverage) << c.name;
   }
+}
+
+// A see-through middle left out of drawing holds no painted pixel, nor does the ring
+// of pixels around it that filtering may sample; the battle's frames have one.
+TEST_F(ArtTest, HolesLeftOutOfDrawingAreClearToTheirEdges) {
+  art::PrepareArt(true);
+  for (const char* name : {"bg/frame_1", "bg/frame_2", "bg/frame_3", "bg/frame_4"}) {
+    const Sprite* s = SpriteAtlas::Find(name);
+    ASSERT_NE(s, nullptr) << name;
+    EXPECT_GT(s->hole[2] * s->hole[3], 0.4f * s->w * s->h) << name << ": its middle is drawn";
+  }
+  int holes = 0;
+  SpriteAtlas::ForEachSprite(
+      [](const Sprite& s, void* count) {
+        if (s.hole[2] <= 0 || s.hole[3] <= 0) return;
+        ++*static_cast<int*>(count);
+        const engine::AtlasPage& page = SpriteAtlas::Page(s.page);
+        const engine::PixelRect r = engine::PageRect(s);
+        const float k = page.scale;
+        const int x0 = static_cast<int>(std::lround(s.hole[0] * k)) - 1, y0 = static_cast<int>(std::lround(s.hole[1] * k)) - 1;
+        const int x1 = static_cast<int>(std::lround((s.hole[0] + s.hole[2]) * k)) + 1;
+        const int y1 = static_cast<int>(std::lround((s.hole[1] + s.hole[3]) * k)) + 1;
+        EXPECT_TRUE(x0 >= r.x && y0 >= r.y && x1 <= r.x + r.w && y1 <= r.y + r.h) << s.name << ": inside the picture";
+        int painted = 0;
+        for (int y = std::max(y0, 0); y < std::min(y1, page.height); ++y)
+          for (int x = std::max(x0, 0); x < std::min(x1, page.width); ++x)
+            painted += (page.pixels[static_cast<size_t>(y) * page.width + x] >> 24) != 0;
+        EXPECT_EQ(painted, 0) << s.name;
+      },
+      &holes);
+  EXPECT_GE(holes, 4);
 }
 
 // A picture that stands on its foot (the lines, the zombies' items) ends inside its

@@ -39,6 +39,8 @@ Painted Snapshot() {
   SpriteAtlas::ForEachSprite(
       [](const engine::Sprite& s, void* out) {
         static_cast<Painted*>(out)->trims.emplace_back(std::begin(s.trim), std::end(s.trim));
+        static_cast<Painted*>(out)->trims.back().insert(static_cast<Painted*>(out)->trims.back().end(),
+                                                        std::begin(s.hole), std::end(s.hole));
       },
       &p);
   return p;

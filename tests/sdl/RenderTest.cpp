@@ -246,6 +246,72 @@ TEST_F(SdlRender, ScreenshotIsThePresentedFrameAsPng) {
 // sprite still shows all of its own pixels and none of its neighbour's, copied pixel
 // for pixel where the window shows it at the page's size, stretched, mirrored or
 // turned elsewhere.
+// A picture with a see-through middle drawn upright goes as the pieces around it:
+// the very pixels of drawing it whole, at any size, faded or tinted, over what is
+// under it. Mirrored, turned, or cut so that the hole is not inside, it goes whole.
+TEST_F(SdlRender, AHollowPictureShowsTheSameWithItsMiddleLeftOut) {
+  auto p = Open();  // virtual pixels x 2/3
+  // 64 x 64 page pixels at half scale: a soft-edged frame, clear inside 16 ... 48.
+  const int page = engine::SpriteAtlas::AddPage(64, 64, 0.5f);
+  auto& pg = engine::SpriteAtlas::Page(page);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const int d = std::min(std::min(x, 63 - x), std::min(y, 63 - y));  // from the edge
+      const uint32_t a = d >= 16 ? 0 : static_cast<uint32_t>(255 - d * 15);
+      pg.pixels[static_cast<size_t>(y) * 64 + x] = (a << 24) | ((a * (x * 4) / 255) << 16) | ((a * (y * 4) / 255) << 8) | a / 2;
+    }
+  ++pg.version;
+  engine::Sprite s;
+  s.name = "whole";
+  s.page = page;
+  s.w = s.h = 128;
+  const engine::Sprite* whole = engine::SpriteAtlas::AddSprite(s);
+  s.name = "hollow";
+  const float hole[4] = {34, 34, 60, 60};  // page pixels 17 ... 47, sprite pixels
+  std::copy(std::begin(hole), std::end(hole), s.hole);
+  const engine::Sprite* hollow = engine::SpriteAtlas::AddSprite(s);
+
+  struct Case {
+    const char* name;
+    float x0, y0, x1, y1;
+    Color color;
+    bool mirrored = false, turned = false, cut = false;
+  } cases[] = {{"at its page's size", 100, 50, 196, 146, Color::White()},
+               {"stretched", 300, 40, 900, 700, Color::White()},
+               {"mirrored", 1000, 100, 1500, 500, Color::White(), true},
+               {"faded and tinted", 210, 300, 850, 1000, Color(0.5f, 1, 0.25f, 0.6f)},
+               {"turned", 1100, 500, 1700, 1000, Color::White(), false, true},
+               {"cut", 1300, 20, 1800, 400, Color::White(), false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto frame = [&](const engine::Sprite* sprite) {
+      DrawList list;
+      list.background = kBgColor;
+      DrawCommand q = Quad(c.x0, c.y0, c.x1, c.y1, c.color, sprite);
+      if (c.mirrored) std::swap(q.u0, q.u1);
+      if (c.cut) q.u1 = q.u0 + 40;  // the left third, the hole's edge in it
+      if (c.turned) {
+        const Vector2 corners[4] = {q.p[0], q.p[1], q.p[2], q.p[3]};
+        for (int k = 0; k < 4; ++k) q.p[k] = corners[(k + 1) % 4];
+      }
+      list.commands = {Quad(0, 0, 1920, 540, Color(0.9f, 0.2f, 0.3f, 1)), q};
+      return Draw(*p, list);
+    };
+    const Frame expected = frame(whole);
+    EXPECT_GT(expected.CountUnlike(0, 0, 1280, 720, kBg), 1000) << "something was drawn";
+    const Frame got = frame(hollow);
+    int differ = 0, most = 0;
+    for (int y = 0; y < 720; ++y)
+      for (int x = 0; x < 1280; ++x) {
+        const Rgb a = got.At(x, y), b = expected.At(x, y);
+        const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        differ += d > 0;
+        most = std::max(most, d);
+      }
+    EXPECT_EQ(differ, 0) << "largest difference " << most;
+  }
+}
+
 TEST_F(SdlRender, APagePaintedAtASmallerScaleShowsEachSpriteWhole) {
   auto p = Open();  // virtual pixels x 2/3
   // 64 x 32 page pixels at half scale: a 64 x 64 sprite of four colours, then a yellow one.
