@@ -41,17 +41,22 @@ void RegisterCommonZombieArt();
 // Bones are indexed by the family's own ids; each remembers its rest pose.
 class Rig : public engine::Component {
  public:
+  // What every pose reads of a bone, four to a cache line; the rest place and size,
+  // which clips change on few bones, are kept apart.
   struct Bone {
     engine::Transform* t = nullptr;
-    engine::Vector3 pos;
-    float rot = 0;
-    engine::Vector3 scale = engine::Vector3::One();
+    float rot = 0;  // rest turn
     // What was posed since the last Rest (at first: all, not yet put to rest). A
     // turned bone gets back only its turn, which sits in fewer cache lines.
     uint8_t moved = kPosition | kRotation | kScale;
   };
+  struct RestPlace {
+    engine::Vector3 pos;
+    engine::Vector3 scale = engine::Vector3::One();
+  };
   static constexpr uint8_t kPosition = 1, kRotation = 2, kScale = 4;
   std::vector<Bone> bones;
+  std::vector<RestPlace> restPlaces;  // by bone id
   std::vector<engine::SpriteRenderer*> renderers;  // faded by the die clips
   std::vector<float> alpha;                        // their rest alpha
   int kind = 0;

@@ -15,10 +15,14 @@ using engine::Vector2;
 using engine::Vector3;
 
 void Rig::SetBone(int id, Transform* t) {
-  if (id >= static_cast<int>(bones.size())) bones.resize(static_cast<size_t>(id) + 1);
+  if (id >= static_cast<int>(bones.size())) {
+    bones.resize(static_cast<size_t>(id) + 1);
+    restPlaces.resize(bones.size());
+  }
   for (size_t i = 0; i < bones.size(); ++i)
     if (bones[i].t == t && static_cast<int>(i) != id) sharedBones = true;
-  bones[static_cast<size_t>(id)] = {t, t->localPosition, t->localRotation, t->localScale};
+  bones[static_cast<size_t>(id)] = {t, t->localRotation};
+  restPlaces[static_cast<size_t>(id)] = {t->localPosition, t->localScale};
   if (id < 64) movedIds |= uint64_t{1} << id;
 }
 
@@ -28,24 +32,25 @@ void Rig::AddRenderer(SpriteRenderer* r) {
 }
 
 void Rig::Rest() {
-  auto put = [](Bone& b) {
-    if (b.moved & kPosition) b.t->localPosition = b.pos;
+  auto put = [this](size_t id) {
+    Bone& b = bones[id];
+    if (b.moved & kPosition) b.t->localPosition = restPlaces[id].pos;
     if (b.moved & kRotation) b.t->localRotation = b.rot;
-    if (b.moved & kScale) b.t->localScale = b.scale;
+    if (b.moved & kScale) b.t->localScale = restPlaces[id].scale;
     b.moved = 0;
   };
   if (sharedBones || bones.size() > 64) {
-    for (Bone& b : bones) {
-      if (sharedBones) b.moved = kPosition | kRotation | kScale;
-      if (b.t && b.moved) put(b);
+    for (size_t id = 0; id < bones.size(); ++id) {
+      if (sharedBones) bones[id].moved = kPosition | kRotation | kScale;
+      if (bones[id].t && bones[id].moved) put(id);
     }
   } else {
     // Ascending ids, as the full pass goes; a large rig's bones would be read whole
     // for the few a clip moves.
     const uint64_t ids = bones.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << bones.size()) - 1;
     for (uint64_t m = movedIds & ids; m; m &= m - 1) {
-      Bone& b = bones[static_cast<size_t>(std::countr_zero(m))];
-      if (b.t && b.moved) put(b);
+      const size_t id = static_cast<size_t>(std::countr_zero(m));
+      if (bones[id].t && bones[id].moved) put(id);
     }
   }
   movedIds = 0;

@@ -31,9 +31,11 @@ class Transform {
   Vector3 localScale = Vector3::One();
 
  private:
-  // What a read of the matrices looks at sits next to the fields it checks.
+  // What a read of the matrices looks at sits next to the fields it checks, the kept
+  // world matrix last of it; the local matrix, read only to build a world matrix
+  // again, comes after.
   Transform* parent_ = nullptr;
-  // The local matrix and the values it was built from.
+  // The values the local matrix was built from.
   mutable Vector3 builtPosition_;
   mutable float builtRotation_ = 0;
   mutable Vector3 builtScale_;
@@ -46,8 +48,8 @@ class Transform {
   // up from here, and the newest stamp it found.
   mutable uint64_t checkedInPass_ = 0;
   mutable uint64_t chainStamp_ = 0;
-  mutable Affine2D local_;
   mutable Affine2D world_;
+  mutable Affine2D local_;
 
  public:
   // UI rectangle, in the parent's units (canvas pixels under a canvas).
