@@ -14,7 +14,9 @@ class Zombie : public Component {
  public:
   using ZOMBIE_STATUS = TheEnumManager::ZOMBIE_STATUS;
 
+  // What every Update reads first, next to the component's own fields.
   ZOMBIE_STATUS eStatus = ZOMBIE_STATUS::moving;
+  bool ALIVE = false;
   ZombieData* DATA = nullptr;
   ItemsSystem* ITEM_SYSTEM = nullptr;
   ZombieHealth* HEALTH = nullptr;
@@ -24,7 +26,6 @@ class Zombie : public Component {
   Transform* _tranOfCenter = nullptr;  // hit and effect point
   Transform* _tranOfFreeze = nullptr;  // freeze mark anchor
   Animator* m_animator = nullptr;
-  bool ALIVE = false;
   bool SPECIAL_STATUS = false;
   bool IsFreezing = false;
   float fSpeedMove = 0;

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -31,31 +32,53 @@ benchkit::BusyBattle& Battle() {
   return *battle;
 }
 
-// testsprite2's frame rate for `sprites` sprites in a width x height window, with the
-// renderer SDL_RENDER_DRIVER names; 0 when it cannot run. It never ends by itself and
-// prints its rate every 5 s: it runs 17 s, and the first figure (start-up) is left out.
-double TestSpriteFps(int sprites, int width, int height) {
+double ProcessCpuSeconds(int who = RUSAGE_SELF) {
+  rusage u{};
+  getrusage(who, &u);
+  auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return sec(u.ru_utime) + sec(u.ru_stime);
+}
+
+// testsprite2 drawing `sprites` sprites in a width x height window, with the renderer
+// SDL_RENDER_DRIVER names: its frame rate and the processor time a frame took on all
+// its threads (0 when it cannot run). It never ends by itself and prints its rate
+// every 5 s: it runs 17 s, and the first figure (start-up) is left out of the rate.
+struct TestSprite {
+  double fps = 0, cpuMsPerFrame = 0;
+};
+TestSprite RunTestSprite(int sprites, int width, int height) {
   const char* dir = std::getenv("HOLDLINE_TESTSPRITE_DIR");
   const std::string folder = dir && *dir ? dir : "/usr/libexec/installed-tests/SDL2";
   // It reads icon.bmp from the folder it runs in; SIGTERM reaches it as a quit.
+  constexpr double kSeconds = 17, kEvery = 5;
   const std::string cmd = "cd '" + folder + "' && timeout -s TERM 17 ./testsprite2 --geometry " +
                           std::to_string(width) + "x" + std::to_string(height) + " " + std::to_string(sprites) +
                           " 2>&1";
+  const double cpu0 = ProcessCpuSeconds(RUSAGE_CHILDREN);
   FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return 0;
-  double sum = 0;
+  if (!p) return {};
+  double sum = 0, frames = 0, last = 0;
   int n = 0, seen = 0;
   char line[512];
   while (std::fgets(line, sizeof line, p)) {
     double v = 0;
     const char* at = std::strstr(line, "INFO: ");
-    if (at && std::sscanf(at + 6, "%lf frames per second", &v) == 1 && seen++ > 0) {
-      sum += v;
-      ++n;
+    if (at && std::sscanf(at + 6, "%lf frames per second", &v) == 1) {
+      frames += v * kEvery;
+      last = v;
+      if (seen++ > 0) {
+        sum += v;
+        ++n;
+      }
     }
   }
   pclose(p);
-  return n > 0 ? sum / n : 0;
+  TestSprite t;
+  t.fps = n > 0 ? sum / n : 0;
+  // The frames after its last figure, at that rate.
+  frames += last * std::max(0.0, kSeconds - kEvery * seen);
+  if (frames > 0) t.cpuMsPerFrame = (ProcessCpuSeconds(RUSAGE_CHILDREN) - cpu0) * 1000.0 / frames;
+  return t;
 }
 
 // Window pixels the list's quads cover (each counted as often as it is drawn over), and
@@ -74,13 +97,6 @@ void FillOf(const engine::DrawList& list, int width, int height, double& covered
     covered += area;
     if (c.sprite && c.sprite->opaque && c.color.a >= 1) opaque += area;
   }
-}
-
-double ProcessCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-  return sec(u.ru_utime) + sec(u.ru_stime);
 }
 
 }  // namespace
@@ -171,9 +187,13 @@ void BM_WindowFrame(benchmark::State& state) {
   FillOf(list, kWidth, kHeight, covered, opaque);
   state.counters["fill_per_frame"] = covered;  // window pixels
   state.counters["opaque_fill_per_frame"] = opaque;
-  const double reference = TestSpriteFps(sprites, kWidth, kHeight);
-  state.counters["testsprite2_fps"] = reference;
-  state.counters["ratio"] = reference > 0 ? fps / reference : 0;
+  const TestSprite reference = RunTestSprite(sprites, kWidth, kHeight);
+  state.counters["testsprite2_fps"] = reference.fps;
+  state.counters["ratio"] = reference.fps > 0 ? fps / reference.fps : 0;
+  // The same by the work a frame takes: what a machine whose load moves between the
+  // two runs changes least.
+  state.counters["testsprite2_cpu_ms_per_frame"] = reference.cpuMsPerFrame;
+  state.counters["cpu_ratio"] = cpu > 0 ? reference.cpuMsPerFrame / (cpu * 1000.0 / n) : 0;
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
